@@ -1,0 +1,6 @@
+#include "VelSVGDefineBool.h"
+
+VelSVGDefineBool::VelSVGDefineBool(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_)
+{
+}

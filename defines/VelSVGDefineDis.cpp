@@ -1,0 +1,6 @@
+#include "VelSVGDefineDis.h"
+
+VelSVGDefineDis::VelSVGDefineDis(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_)
+{
+}

@@ -1,0 +1,6 @@
+#include "VelSVGDefineLine.h"
+
+VelSVGDefineLine::VelSVGDefineLine(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_)
+{
+}

@@ -1,0 +1,6 @@
+#include "VelSVGDefineMatrix.h"
+
+VelSVGDefineMatrix::VelSVGDefineMatrix(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_)
+{
+}

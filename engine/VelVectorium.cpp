@@ -1,0 +1,576 @@
+#include "VelVectorium.h"
+
+#include "VelDisciplineItem.h"
+#include "VelSVGBuild.h"
+#include "VelSVGDefineBool.h"
+#include "VelSVGDefineCircle.h"
+#include "VelSVGDefineCustomizePoint.h"
+#include "VelSVGDefineDis.h"
+#include "VelSVGDefineLine.h"
+#include "VelSVGDefineMatrix.h"
+#include "VelSVGDefinePoint.h"
+#include "VelSVGDefineText.h"
+#include "VelSVGPartCircle.h"
+#include "VelSVGPartEllipse.h"
+#include "VelSVGPartGroup.h"
+#include "VelSVGPartPath.h"
+#include "VelSVGPartPolygon.h"
+#include "VelSVGPartPolyline.h"
+#include "VelSVGPartRect.h"
+#include "VelSVGPartSingleline.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+using PartFactory = VelSVGPartElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&);
+using DefineFactory = VelSVGElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&);
+
+template <typename T>
+VelSVGPartElement* makePart(VelVectorium* engine, VelDisciplineItem* item, const QDomElement& element)
+{
+    return new T(engine, item, element);
+}
+
+template <typename T>
+VelSVGElement* makeDefine(VelVectorium* engine, VelDisciplineItem* item, const QDomElement& element)
+{
+    return new T(engine, item, element);
+}
+
+// Tag of a drawing part -> its class. "g" is handled by the loader itself,
+// as a group's children are loaded before the group joins its parent.
+const QHash<QString, PartFactory>& partFactories()
+{
+    static const QHash<QString, PartFactory> table = {
+        {QStringLiteral("path"), &makePart<VelSVGPartPath>},
+        {QStringLiteral("circle"), &makePart<VelSVGPartCircle>},
+        {QStringLiteral("ellipse"), &makePart<VelSVGPartEllipse>},
+        {QStringLiteral("line"), &makePart<VelSVGPartSingleline>},
+        {QStringLiteral("polyline"), &makePart<VelSVGPartPolyline>},
+        {QStringLiteral("polygon"), &makePart<VelSVGPartPolygon>},
+        {QStringLiteral("rect"), &makePart<VelSVGPartRect>},
+    };
+    return table;
+}
+
+// "type" of a define -> its class.
+const QHash<QString, DefineFactory>& defineFactories()
+{
+    static const QHash<QString, DefineFactory> table = {
+        {QStringLiteral("line"), &makeDefine<VelSVGDefineLine>},
+        {QStringLiteral("point"), &makeDefine<VelSVGDefinePoint>},
+        {QStringLiteral("dis"), &makeDefine<VelSVGDefineDis>},
+        {QStringLiteral("bool"), &makeDefine<VelSVGDefineBool>},
+        {QStringLiteral("circle"), &makeDefine<VelSVGDefineCircle>},
+        {QStringLiteral("matrix"), &makeDefine<VelSVGDefineMatrix>},
+        {QStringLiteral("text"), &makeDefine<VelSVGDefineText>},
+        {QStringLiteral("customizePoint"), &makeDefine<VelSVGDefineCustomizePoint>},
+    };
+    return table;
+}
+
+// The id that getObj searches for: with exact false, the text from the first
+// ":" on is dropped. An id without ":" is returned as is (no allocation).
+QString lookupId(const QString& id, bool exact)
+{
+    if (exact)
+        return id;
+    const int colon = id.indexOf(QLatin1Char(':'));
+    return colon < 0 ? id : id.left(colon);
+}
+
+template <typename T>
+bool removeFirst(QVector<T*>& list, T* value)
+{
+    const int i = list.indexOf(value);
+    if (i < 0)
+        return false;
+    list.remove(i);
+    return true;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- construction
+
+VelVectorium::VelVectorium(VelDisciplineItem* item_, QDomElement collection) : item(item_)
+{
+    const QString type = item ? item->getParameters(QStringLiteral("Type")).toString() : QString();
+    loadSVG(collection, type);
+    radius = 10;
+}
+
+VelVectorium::~VelVectorium()
+{
+    clearAllData();
+}
+
+// ---------------------------------------------------------------- loading
+
+void VelVectorium::loadSVG(QDomElement collection, QString type)
+{
+    for (QDomElement child = collection.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.attribute(QStringLiteral("id")) == type) {
+            svgElement = child;
+            loadContent(child, nullptr);
+            return;
+        }
+    }
+}
+
+// Loads iteratively, so that groups nested thousands deep cannot overflow the
+// stack. A group's children (and its logic blocks) are complete before the
+// group joins its parent and before anything after the group is loaded.
+void VelVectorium::loadContent(QDomElement parent, VelSVGPartGroup* group)
+{
+    struct Frame
+    {
+        QDomElement child;
+        VelSVGPartGroup* group;
+    };
+    std::vector<Frame> stack;
+    stack.push_back({parent.firstChildElement(), group});
+
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.child.isNull()) {
+            VelSVGPartGroup* finished = frame.group;
+            stack.pop_back();
+            if (stack.empty())
+                break;
+            addPart(finished, stack.back().group);
+            stack.back().child = stack.back().child.nextSiblingElement();
+            continue;
+        }
+        const QDomElement child = frame.child;
+        const QString tag = child.tagName();
+        if (tag == QLatin1String("g")) {
+            stack.push_back({child.firstChildElement(), new VelSVGPartGroup(this, item, child)});
+            continue; // the parent frame advances when the group is complete
+        } else if (const PartFactory make = partFactories().value(tag)) {
+            addPart(make(this, item, child), frame.group);
+        } else if (tag == QLatin1String("logic")) {
+            loadLogicContent(child);
+        }
+        frame.child = child.nextSiblingElement();
+    }
+}
+
+void VelVectorium::addPart(VelSVGPartElement* part, VelSVGPartGroup* group)
+{
+    if (group) {
+        group->addChild(part);
+        return;
+    }
+    parts.append(part);
+    indexInsert(part, true);
+}
+
+void VelVectorium::loadLogicContent(QDomElement logic)
+{
+    for (QDomElement child = logic.firstChildElement(); !child.isNull(); child = child.nextSiblingElement())
+        loadSVGElement(child);
+}
+
+void VelVectorium::loadSVGElement(QDomElement element)
+{
+    const QString tag = element.tagName();
+    if (tag == QLatin1String("define")) {
+        const QString type = element.attribute(QStringLiteral("type"));
+        const DefineFactory make = defineFactories().value(type);
+        if (!make)
+            return;
+        VelSVGElement* define = make(this, item, element);
+        addDefine(define);
+        if (type == QLatin1String("text"))
+            texts.append(define);
+    } else if (tag == QLatin1String("build")) {
+        auto* build = new VelSVGBuild(this, item, element);
+        builds.append(build);
+        buildIndex[build->getId()].append(build);
+        if (element.hasAttribute(QStringLiteral("process")))
+            build->setProcesses(VelSVGBuild::parseProcess(element.attribute(QStringLiteral("process"))));
+    } else if (tag == QLatin1String("editor")) {
+        // Only definitions carry editing information: an editor naming
+        // nothing, or naming a drawing part, is skipped.
+        auto* define = qobject_cast<VelSVGDefineElement*>(getObj(element.attribute(QStringLiteral("id")), false));
+        if (!define)
+            return;
+        define->loadOtherInfo(element);
+        editors.append(define);
+        editorIndexInsert(define);
+    }
+}
+
+void VelVectorium::addDefine(VelSVGElement* define)
+{
+    defines.append(define);
+    indexInsert(define, false);
+}
+
+// ---------------------------------------------------------------- lookup
+
+VelSVGElement* VelVectorium::getObj(const QString& id, bool exact) const
+{
+    const auto it = objIndex.constFind(lookupId(id, exact));
+    if (it == objIndex.constEnd() || it->isEmpty())
+        return nullptr;
+    return it->first().element;
+}
+
+VelSVGBuild* VelVectorium::getComponent(const QString& id) const
+{
+    const auto it = buildIndex.constFind(id);
+    return it == buildIndex.constEnd() || it->isEmpty() ? nullptr : it->first();
+}
+
+VelSVGElement* VelVectorium::getEditor(const QString& id) const
+{
+    const auto it = editorIndex.constFind(id);
+    return it == editorIndex.constEnd() || it->isEmpty() ? nullptr : it->first();
+}
+
+int VelVectorium::registryRank(const IndexEntry& entry) const
+{
+    if (entry.isPart)
+        return parts.indexOf(static_cast<VelSVGPartElement*>(entry.element));
+    return parts.size() + defines.indexOf(entry.element);
+}
+
+void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
+{
+    QVector<IndexEntry>& bucket = objIndex[element->getId()];
+    const IndexEntry entry{element, isPart};
+    if (bucket.isEmpty()) {
+        bucket.append(entry);
+        return;
+    }
+    // Shared ids are rare: place the entry by its position in the registries.
+    const int rank = registryRank(entry);
+    auto pos = std::find_if(bucket.begin(), bucket.end(),
+                            [&](const IndexEntry& other) { return registryRank(other) > rank; });
+    bucket.insert(pos, entry);
+}
+
+void VelVectorium::indexRemove(VelSVGElement* element, const QString& id)
+{
+    auto it = objIndex.find(id);
+    if (it == objIndex.end())
+        return;
+    for (int i = 0; i < it->size(); ++i) {
+        if (it->at(i).element == element) {
+            it->remove(i);
+            break;
+        }
+    }
+    if (it->isEmpty())
+        objIndex.erase(it);
+}
+
+void VelVectorium::editorIndexInsert(VelSVGElement* element)
+{
+    editorIndex[element->getId()].append(element);
+}
+
+void VelVectorium::editorIndexRebuild()
+{
+    editorIndex.clear();
+    for (VelSVGElement* editor : qAsConst(editors))
+        editorIndexInsert(editor);
+}
+
+void VelVectorium::elementRenamed(VelSVGElement* element, const QString& oldId)
+{
+    auto it = objIndex.find(oldId);
+    if (it != objIndex.end()) {
+        for (const IndexEntry& entry : qAsConst(*it)) {
+            if (entry.element == element) {
+                const bool isPart = entry.isPart;
+                indexRemove(element, oldId);
+                indexInsert(element, isPart);
+                break;
+            }
+        }
+    }
+    if (editors.contains(element))
+        editorIndexRebuild();
+}
+
+// ---------------------------------------------------------------- release
+
+bool VelVectorium::releaseSvgBuild(const QString& id)
+{
+    VelSVGBuild* build = getComponent(id);
+    if (!build)
+        return false;
+    removeFirst(builds, build);
+    QVector<VelSVGBuild*>& bucket = buildIndex[id];
+    removeFirst(bucket, build);
+    if (bucket.isEmpty())
+        buildIndex.remove(id);
+    delete build;
+    return true;
+}
+
+bool VelVectorium::releaseSvgElement(const QString& id)
+{
+    VelSVGElement* define = nullptr;
+    for (VelSVGElement* candidate : qAsConst(defines)) {
+        if ((define = candidate->isContainElement(id)))
+            break;
+    }
+    if (!define)
+        return false;
+    // Every entry of the destroyed element goes, not just the first match by
+    // id: an editor listed twice would otherwise dangle.
+    const bool wasEditor = editors.removeAll(define) > 0;
+    texts.removeAll(define);
+    removeFirst(defines, define);
+    indexRemove(define, define->getId());
+    if (wasEditor)
+        editorIndexRebuild();
+    delete define;
+    return true;
+}
+
+bool VelVectorium::releaseSvgEditor(const QString& id)
+{
+    for (int i = 0; i < editors.size(); ++i) {
+        if (editors.at(i)->isContainElement(id)) {
+            editors.remove(i);
+            editorIndexRebuild();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool VelVectorium::releaseSvgText(const QString& id)
+{
+    for (int i = 0; i < texts.size(); ++i) {
+        if (texts.at(i)->isContainElement(id)) {
+            texts.remove(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void VelVectorium::deleteSVGElement(QDomElement element, bool)
+{
+    const QString tag = element.tagName();
+    const QString id = element.attribute(QStringLiteral("id"));
+    if (tag == QLatin1String("define")) {
+        for (int i = 0; i < defines.size(); ++i) {
+            VelSVGElement* define = defines.at(i);
+            if (define->isContainElement(id)) {
+                defines.remove(i);
+                indexRemove(define, define->getId());
+                detachedElements.emplace_back(define);
+                return;
+            }
+        }
+    } else if (tag == QLatin1String("build")) {
+        VelSVGBuild* build = getComponent(id);
+        if (!build)
+            return;
+        removeFirst(builds, build);
+        removeFirst(buildIndex[id], build);
+        if (buildIndex[id].isEmpty())
+            buildIndex.remove(id);
+        detachedBuilds.emplace_back(build);
+    } else if (tag == QLatin1String("editor")) {
+        releaseSvgEditor(id);
+    }
+}
+
+void VelVectorium::clearAllData()
+{
+    svgElement = QDomElement();
+    texts.clear();
+    qDeleteAll(builds);
+    builds.clear();
+    buildIndex.clear();
+    editors.clear();
+    editorIndex.clear();
+    qDeleteAll(defines);
+    defines.clear();
+    // Groups own no children: release every part at any depth, iteratively.
+    std::vector<VelSVGPartElement*> pending(parts.cbegin(), parts.cend());
+    parts.clear();
+    while (!pending.empty()) {
+        VelSVGPartElement* part = pending.back();
+        pending.pop_back();
+        if (auto* g = qobject_cast<VelSVGPartGroup*>(part))
+            pending.insert(pending.end(), g->getChildren().cbegin(), g->getChildren().cend());
+        delete part;
+    }
+    objIndex.clear();
+    detachedBuilds.clear();
+    detachedElements.clear();
+}
+
+// ---------------------------------------------------------------- evaluation
+
+void VelVectorium::recaculateAll()
+{
+    for (VelSVGElement* define : qAsConst(defines))
+        define->recaculate();
+    for (VelSVGPartElement* part : qAsConst(parts))
+        part->recaculate();
+}
+
+void VelVectorium::buildSVG()
+{
+    recaculateAll();
+    if (defines.isEmpty() && parts.isEmpty())
+        return;
+    buildProcess();
+    buildOtherInfo(QJsonObject());
+    svgRect = getSvgRect();
+    reComputeBoundingRect = false;
+}
+
+void VelVectorium::buildProcess()
+{
+    for (VelSVGBuild* build : qAsConst(builds))
+        build->buildProcess();
+}
+
+namespace {
+
+bool isVisible(VelSVGElement* element)
+{
+    return element->getParameters(QStringLiteral("Visible")).toBool();
+}
+
+// A visible text with something to show takes part in measuring.
+bool measuresText(VelSVGElement* text)
+{
+    return isVisible(text) && !text->getParameters(QStringLiteral("Text")).toString().isEmpty();
+}
+
+} // namespace
+
+void VelVectorium::buildOtherInfo(QJsonObject json)
+{
+    for (VelSVGElement* editor : qAsConst(editors)) {
+        if (auto* define = qobject_cast<VelSVGDefineElement*>(editor))
+            define->buildOtherInfo(json);
+    }
+    for (VelSVGElement* text : qAsConst(texts)) {
+        if (measuresText(text))
+            svgRect = svgRect.isNull() ? static_cast<VelSVGDefineText*>(text)->getBoundingBox()
+                                       : svgRect.united(static_cast<VelSVGDefineText*>(text)->getBoundingBox());
+    }
+}
+
+QRectF VelVectorium::getSvgRect()
+{
+    QRectF box;
+    if (builds.isEmpty())
+        return box;
+    // The first build counts even when hidden.
+    box = builds.first()->getCompactBoundingBox();
+    for (int i = 1; i < builds.size(); ++i) {
+        if (builds.at(i)->isVisible())
+            box = box.united(builds.at(i)->getCompactBoundingBox());
+    }
+    for (VelSVGElement* text : qAsConst(texts)) {
+        if (measuresText(text))
+            box = box.united(static_cast<VelSVGDefineText*>(text)->getBoundingBox());
+    }
+    return box;
+}
+
+QRectF VelVectorium::boundingRect(int)
+{
+    const QRectF box = reComputeBoundingRect ? getSvgRect() : svgRect;
+    return item ? item->getDataMatirx().mapRect(box) : box;
+}
+
+QPainterPath VelVectorium::shape()
+{
+    QPainterPath result;
+    for (VelSVGBuild* build : qAsConst(builds)) {
+        if (build->isVisible())
+            result.addPath(*build->getPath());
+    }
+    return result;
+}
+
+bool VelVectorium::contains(const QPointF& point, int mode)
+{
+    for (VelSVGBuild* build : qAsConst(builds)) {
+        if (build->isVisible() && build->getPath()->contains(point))
+            return true;
+    }
+    if (mode != 1)
+        return false;
+    for (VelSVGElement* editor : qAsConst(editors)) {
+        const QPointF p = editor->getParameters(QStringLiteral("Point")).toPointF();
+        const float dx = float(point.x() - p.x());
+        const float dy = float(point.y() - p.y());
+        if (isVisible(editor) && std::sqrt(dx * dx + dy * dy) <= float(radius))
+            return true;
+    }
+    return false;
+}
+
+void VelVectorium::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, int mode,
+                         bool flag)
+{
+    if (!painter)
+        return;
+    for (VelSVGBuild* build : qAsConst(builds)) {
+        if (build->isVisible())
+            build->paint(painter, option, widget, flag);
+    }
+    for (VelSVGElement* text : qAsConst(texts)) {
+        if (isVisible(text))
+            static_cast<VelSVGDefineText*>(text)->paint(painter, flag, item);
+    }
+    if (mode != 1)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    const QString type = item ? item->getParameters(QStringLiteral("Type")).toString() : QString();
+    for (VelSVGElement* editor : qAsConst(editors)) {
+        auto* define = qobject_cast<VelSVGDefineElement*>(editor);
+        if (!define || !isVisible(define))
+            continue;
+        const QString id = define->getParameters(QStringLiteral("ID")).toString();
+        const QString liquid = define->getParameters(QStringLiteral("LiquidInfo")).toString();
+        if (!liquid.isEmpty() && (!item || item->getLiquidColorInfo(liquid, id).isEmpty()))
+            continue;
+        if (item && hidesMarker(type, id))
+            continue;
+        define->paint(painter, true, item);
+    }
+    painter->restore();
+}
+
+// The three item types whose host flag hides one of their control points.
+bool VelVectorium::hidesMarker(const QString& type, const QString& id) const
+{
+    struct Rule
+    {
+        const char* type;
+        const char* id;
+        const char* flag;
+    };
+    static const Rule rules[] = {
+        {"VelChemistryTiejiatai", "DEP0", "ArtObj_DisplayX"},
+        {"VelPhysicsXiaocizhen", "DEP11", "ArtObj_Nog"},
+        {"VelPhysicsDianZi", "DEP1", "ArtObj_Direct"},
+    };
+    for (const Rule& rule : rules) {
+        if (type == QLatin1String(rule.type) && id == QLatin1String(rule.id))
+            return !item->getParameters(QLatin1String(rule.flag)).toBool();
+    }
+    return false;
+}

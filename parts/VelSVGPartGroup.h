@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VelSVGPartElement.h"
+
+#include <QVector>
+
+// A "g" of the template. It holds its children in template order but owns
+// none of them: the engine releases every part, at any depth. A group builds
+// no outline and does not pass its matrix on.
+class VEL_EXPORT VelSVGPartGroup : public VelSVGPartElement
+{
+    Q_OBJECT
+
+public:
+    VelSVGPartGroup(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    void addChild(VelSVGPartElement* child);
+    const QVector<VelSVGPartElement*>& getChildren() const { return children; }
+
+private:
+    QVector<VelSVGPartElement*> children;
+};
