@@ -9,4 +9,10 @@ class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
 
 public:
     VelSVGDefineDis(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    // The distance, read by points, booleans and other distances.
+    float getValue() const { return value; }
+
+private:
+    float value = 0.0f;
 };

@@ -9,4 +9,9 @@ class VEL_EXPORT VelSVGDefineMatrix : public VelSVGDefineElement
 
 public:
     VelSVGDefineMatrix(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    const QMatrix& getMatrix() const { return matrix; }
+
+private:
+    QMatrix matrix;
 };

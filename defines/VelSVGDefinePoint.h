@@ -9,4 +9,9 @@ class VEL_EXPORT VelSVGDefinePoint : public VelSVGDefineElement
 
 public:
     VelSVGDefinePoint(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QPointF getPoint() const { return point; }
+
+private:
+    QPointF point;
 };

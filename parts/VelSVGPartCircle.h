@@ -9,4 +9,12 @@ class VEL_EXPORT VelSVGPartCircle : public VelSVGPartElement
 
 public:
     VelSVGPartCircle(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QPointF getCentre() const { return centre; }
+    float getRadius() const { return radius; }
+    void setRadius(float value) { radius = value; }
+
+private:
+    float radius = 0.0f;
+    QPointF centre;
 };

@@ -9,4 +9,15 @@ class VEL_EXPORT VelSVGPartEllipse : public VelSVGPartElement
 
 public:
     VelSVGPartEllipse(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QPointF getCentre() const { return centre; }
+    float getRadiusX() const { return radiusX; }
+    float getRadiusY() const { return radiusY; }
+    void setRadiusX(float value) { radiusX = value; }
+    void setRadiusY(float value) { radiusY = value; }
+
+private:
+    float radiusX = 0.0f;
+    float radiusY = 0.0f;
+    QPointF centre;
 };

@@ -1,0 +1,209 @@
+#include "VelGeometry.h"
+
+#include <cmath>
+
+namespace VelGeometry {
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+constexpr double twoPi = 6.283185307179586;
+
+bool finite(float x, float y)
+{
+    return std::isfinite(x) && std::isfinite(y);
+}
+
+QVariant pointVariant(float x, float y)
+{
+    return QVariant(QPointF(x, y));
+}
+
+// Foot F of the perpendicular from C onto the line P1P2, and the distance h
+// of C from that line. A degenerate line gives F = P1.
+struct Foot
+{
+    float fx;
+    float fy;
+    float h;
+    bool degenerate;
+};
+
+Foot footOfPerpendicular(float x1, float y1, float x2, float y2, float cx, float cy)
+{
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    const float l2 = dx * dx + dy * dy;
+    Foot f{x1, y1, 0.0f, std::fabs(l2) <= epsilon};
+    if (!f.degenerate) {
+        const float k = dx * y2 - dy * x2;
+        const float m = dx * cx + dy * cy;
+        f.fx = (m * dx - k * dy) / l2;
+        f.fy = (m * dy + k * dx) / l2;
+    }
+    const double ex = double(f.fx) - double(cx);
+    const double ey = double(f.fy) - double(cy);
+    f.h = float(std::sqrt(ex * ex + ey * ey));
+    return f;
+}
+
+float lengthOf(float x1, float y1, float x2, float y2)
+{
+    const float ex = x1 - x2;
+    const float ey = y1 - y2;
+    return float(std::sqrt(double(ex * ex + ey * ey)));
+}
+
+std::optional<QPointF> alongLine(float x1, float y1, float x2, float y2, float k)
+{
+    const float x = x1 + (x2 - x1) * k;
+    const float y = y1 + (y2 - y1) * k;
+    if (!finite(x, y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+} // namespace
+
+float directionAngle(float x1, float y1, float x2, float y2)
+{
+    const float dY = -y2 - -y1;
+    if (x1 == x2) {
+        if (dY < 0)
+            return 4.712389f;
+        if (dY > 0)
+            return 1.5707964f;
+        return 0.0f;
+    }
+    const float quotient = dY / (x2 - x1);
+    const float t = float(std::atan(double(quotient)));
+    if (!std::isfinite(t))
+        return 0.0f;
+    if (t > 0)
+        return dY > 0 ? t : float(t + pi);
+    if (t == 0)
+        return x1 > x2 ? 3.1415927f : 0.0f;
+    return dY < 0 ? float(t + twoPi) : float(t + pi);
+}
+
+QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+{
+    QMap<QString, QVariant> result;
+    const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
+    if (f.degenerate || !(f.h <= r))
+        return result;
+    if (std::fabs(r - f.h) <= epsilon) {
+        result.insert(QStringLiteral("near"), pointVariant(f.fx, f.fy));
+        result.insert(QStringLiteral("far"), pointVariant(f.fx, f.fy));
+        return result;
+    }
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    const float len = float(std::sqrt(double(dx * dx + dy * dy)));
+    const float s = float(std::sqrt(double(r * r - f.h * f.h)));
+    const float ux = dx / len;
+    const float uy = dy / len;
+    float ax = f.fx - s * ux, ay = f.fy - s * uy; // behind the foot along the ray
+    float bx = f.fx + s * ux, by = f.fy + s * uy; // ahead of it
+    const bool useX = std::fabs(dx) > epsilon;
+    const auto param = [&](float px, float py) { return useX ? (px - x1) / dx : (py - y1) / dy; };
+    float ta = param(ax, ay);
+    float tb = param(bx, by);
+    if (ta > tb) {
+        std::swap(ax, bx);
+        std::swap(ay, by);
+        std::swap(ta, tb);
+    }
+    if (ta >= 0) {
+        result.insert(QStringLiteral("near"), pointVariant(ax, ay));
+        result.insert(QStringLiteral("far"), pointVariant(bx, by));
+    } else if (tb >= 0) {
+        result.insert(QStringLiteral("near"), pointVariant(bx, by));
+        result.insert(QStringLiteral("far"), pointVariant(bx, by));
+    }
+    return result;
+}
+
+std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
+                                     LineKind kind)
+{
+    const float dx = x2 - x1;
+    const float dy = y2 - y1;
+    const float d = (y3 - y4) * dx - dy * (x3 - x4);
+    if (!(std::fabs(d) >= epsilon))
+        return std::nullopt;
+    const float t = ((y3 - y4) * (x3 - x1) - (y3 - y1) * (x3 - x4)) / d;
+    const float u = ((y3 - y1) * dx - (x3 - x1) * dy) / d;
+    if (kind == LineKind::Ray && (t < 0 || u < 0))
+        return std::nullopt;
+    const float x = x1 + dx * t;
+    const float y = y1 + dy * t;
+    if (!finite(x, y))
+        return std::nullopt;
+    return QPointF(x, y);
+}
+
+QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy,
+                                                    float r)
+{
+    QMap<QString, QVariant> result;
+    const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
+    if (f.degenerate)
+        return result;
+    if (std::fabs(r - f.h) <= epsilon) {
+        result.insert(QStringLiteral("left"), pointVariant(f.fx, f.fy));
+        result.insert(QStringLiteral("right"), pointVariant(f.fx, f.fy));
+        return result;
+    }
+    if (!(f.h <= r))
+        return result;
+    float px, py; // n-perp: the unit vector from "right" to "left"
+    if (f.h > epsilon) {
+        const float nx = (f.fx - cx) / f.h;
+        const float ny = (f.fy - cy) / f.h;
+        px = -ny;
+        py = nx;
+    } else {
+        const float dx = x2 - x1;
+        const float dy = y2 - y1;
+        const float len = float(std::sqrt(double(dx * dx + dy * dy)));
+        px = dx / len;
+        py = dy / len;
+    }
+    const float s = float(std::sqrt(double(r * r - f.h * f.h)));
+    result.insert(QStringLiteral("left"), pointVariant(f.fx + s * px, f.fy + s * py));
+    result.insert(QStringLiteral("right"), pointVariant(f.fx - s * px, f.fy - s * py));
+    return result;
+}
+
+std::optional<QPointF> pointAtDistance(float x1, float y1, float x2, float y2, float d)
+{
+    const float len = lengthOf(x1, y1, x2, y2);
+    if (!(len > 0))
+        return std::nullopt;
+    return alongLine(x1, y1, x2, y2, d / len);
+}
+
+std::optional<QPointF> pointBeyondEnd(float x1, float y1, float x2, float y2, float d)
+{
+    const float len = lengthOf(x1, y1, x2, y2);
+    if (!(len > 0))
+        return std::nullopt;
+    return alongLine(x1, y1, x2, y2, (len + d) / len);
+}
+
+float pointDistance(double x1, double y1, double x2, double y2)
+{
+    const float ex = float(x2 - x1);
+    const float ey = float(y2 - y1);
+    return float(std::sqrt(double(ex * ex + ey * ey)));
+}
+
+QMatrix rotationAbout(float angle, const QPointF& centre)
+{
+    QMatrix rotation;
+    rotation.rotate(angle);
+    return QMatrix(1, 0, 0, 1, -centre.x(), -centre.y()) * rotation * QMatrix(1, 0, 0, 1, centre.x(), centre.y());
+}
+
+} // namespace VelGeometry
