@@ -62,3 +62,24 @@ QMap<QString, QVariant> VelSVGTool::getLine(VelVectorium* engine, const VelSVGRe
         return {};
     return element->getParameters(QStringLiteral("Line")).toMap();
 }
+
+// ---------------------------------------------------------------- edit actions
+// Placeholders until the edit actions are written.
+
+void VelSVGTool::editPosTran(VelVectorium*, const QStringList&, QPointF) {}
+void VelSVGTool::editPosTranRate(VelVectorium*, const QStringList&, QPointF) {}
+void VelSVGTool::editPosRadius(VelVectorium*, const QStringList&, QPointF) {}
+void VelSVGTool::editPosRadiusRate(VelVectorium*, const QStringList&, QPointF) {}
+void VelSVGTool::editPosAxis(VelVectorium*, const QStringList&, QPointF, bool) {}
+void VelSVGTool::editPosAxisRate(VelVectorium*, const QStringList&, QPointF, bool) {}
+void VelSVGTool::editAssignValue(VelVectorium*, const QStringList&) {}
+void VelSVGTool::editRecaculate(VelVectorium*, const QStringList&) {}
+void VelSVGTool::editTransform(VelVectorium*, const QStringList&) {}
+
+// ---------------------------------------------------------------- arcs
+// Placeholder until the path part's work brings the arc approximation.
+
+QVector<float> VelSVGTool::arc_to_bezier(float, float, float, float, float, float)
+{
+    return QVector<float>(8, 0.0f);
+}

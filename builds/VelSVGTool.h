@@ -26,4 +26,20 @@ public:
     static void setPosition(VelVectorium* engine, const VelSVGRef& reference, QPointF point);
     static QMap<QString, QVariant> getLine(VelVectorium* engine, const QString& reference);
     static QMap<QString, QVariant> getLine(VelVectorium* engine, const VelSVGRef& reference);
+
+    // Edit actions: what a dragged control point does to named elements.
+    static void editPosTran(VelVectorium* engine, const QStringList& names, QPointF offset);
+    static void editPosTranRate(VelVectorium* engine, const QStringList& list, QPointF offset);
+    static void editPosRadius(VelVectorium* engine, const QStringList& names, QPointF point);
+    static void editPosRadiusRate(VelVectorium* engine, const QStringList& list, QPointF point);
+    static void editPosAxis(VelVectorium* engine, const QStringList& names, QPointF point, bool xAxis);
+    static void editPosAxisRate(VelVectorium* engine, const QStringList& list, QPointF point, bool xAxis);
+    static void editAssignValue(VelVectorium* engine, const QStringList& list);
+    static void editRecaculate(VelVectorium* engine, const QStringList& names);
+    static void editTransform(VelVectorium* engine, const QStringList& list);
+
+    // One cubic Bezier curve along the arc of the ellipse (cx, cy, rx, ry)
+    // from startAngle through sweepAngle (radians): start, two control
+    // points and end, as eight floats.
+    static QVector<float> arc_to_bezier(float cx, float cy, float rx, float ry, float startAngle, float sweepAngle);
 };

@@ -574,3 +574,35 @@ bool VelVectorium::hidesMarker(const QString& type, const QString& id) const
     }
     return false;
 }
+
+// ---------------------------------------------------------------- control points
+// Placeholders until control-point editing is written.
+
+QRectF VelVectorium::getRectByAdjustPoint(QPointF)
+{
+    return QRectF();
+}
+
+QString VelVectorium::isPickAdjusters(QMatrix, QPointF)
+{
+    return QString();
+}
+
+void VelVectorium::editProcess(QString, QPointF) {}
+
+void VelVectorium::editProcessWithoutAdjustItemMatrix(QMatrix, QString, QPointF) {}
+
+QVariant VelVectorium::getParameters(QMatrix, QString)
+{
+    return QVariant();
+}
+
+QVariant VelVectorium::setParameters(QMatrix, QString, QVariant)
+{
+    return QVariant();
+}
+
+void VelVectorium::initControlPoints(QJsonArray&, float, float, QVector<QPointF>&, bool)
+{
+    recaculateAll();
+}
