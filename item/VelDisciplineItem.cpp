@@ -218,7 +218,9 @@ QVector<SavedNumber> savedNumbers(const QJsonValue& value)
 {
     QVector<SavedNumber> out;
     if (value.isString()) {
-        const QVector<QStringRef> parts = value.toString().splitRef(QLatin1Char(','));
+        const QString text = value.toString();
+        // An empty string holds no positions.
+        const QVector<QStringRef> parts = text.isEmpty() ? QVector<QStringRef>() : text.splitRef(QLatin1Char(','));
         out.reserve(parts.size());
         for (const QStringRef& part : parts) {
             bool ok = false;

@@ -46,15 +46,6 @@ std::optional<QVector<double>> finiteNumbers(const QJsonValue& value, int count)
     return out;
 }
 
-std::optional<float> width(const QJsonValue& value)
-{
-    bool ok = value.isDouble();
-    const double w = value.isString() ? value.toString().toDouble(&ok) : value.toDouble();
-    if (!ok || !std::isfinite(w) || w < 0 || w > std::numeric_limits<float>::max())
-        return std::nullopt;
-    return float(w);
-}
-
 QVector<VelEditProperty> defaultProperties(int kind, bool locked)
 {
     static const char* const toolbar[] = {"ID_VEL_ITEM_COLOR", "ID_VEL_ITEM_WIDTH", "ID_VEL_ITEM_MIRROR",
@@ -170,7 +161,7 @@ void VelPrimitiveItemImpl::getJSONObj(QJsonObject& json)
     const QRectF& b = boundingBox;
     json.insert(QStringLiteral("Plinth_BoundingBox"), QJsonArray{b.x(), b.y(), b.width(), b.height()});
     json.insert(QStringLiteral("Plinth_State"), state);
-    json.insert(QStringLiteral("ArtObj_Width"), QString::number(double(borderWidth), 'g', 9));
+    json.insert(QStringLiteral("Plinth_BorderWidth"), double(borderWidth));
 }
 
 void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
@@ -187,8 +178,10 @@ void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
         if (*s == std::trunc(*s) && std::abs(*s) <= std::numeric_limits<int>::max())
             state = int(*s);
     }
-    if (const auto w = width(json.value(QLatin1String("ArtObj_Width"))))
-        borderWidth = *w;
+    if (const auto w = finiteNumber(json.value(QLatin1String("Plinth_BorderWidth")))) {
+        if (*w >= 0 && *w <= std::numeric_limits<float>::max())
+            borderWidth = float(*w);
+    }
 }
 
 void VelPrimitiveItemImpl::setBoundingBox(const QRectF& box, bool notify)

@@ -69,7 +69,7 @@ public:
     void setEditalbe(bool value) override { editable = value; }
 
     // Keys "Plinth_DataMatrix", "Plinth_RotationAngle", "Plinth_BoundingBox",
-    // "Plinth_State" and "ArtObj_Width"; malformed values are skipped.
+    // "Plinth_State" and "Plinth_BorderWidth"; malformed values are skipped.
     void getJSONObj(QJsonObject& json) override;
     void fromJSONObj(QJsonObject& json) override;
 
