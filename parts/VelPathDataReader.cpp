@@ -56,8 +56,8 @@ constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
 constexpr int maxExactFraction = 22;
 constexpr quint64 maxExactMantissa = quint64(1) << 53;
 
-// One number from `p`: an optional leading "-", then digits, dots and
-// blanks, up to the first other character, where `p` is left.
+// One number from `from`: an optional leading "-", then digits, dots and
+// blanks, up to the first other character, where `from` is left.
 //
 // The usual number (an exact mantissa of at most 2^53 and at most 22
 // decimals) is the quotient of two exact doubles, which IEEE division rounds
@@ -111,8 +111,9 @@ float scanNumber(const char16_t*& from, const char16_t* end, std::string& spill)
     return negative ? -value : value;
 }
 
-// The characters of the commands, one at a time: a letter, then its run of
-// numbers, read as they are scanned.
+// The characters of the commands, one at a time: a letter, then the numbers
+// of its run, read as they are scanned. Whatever a command leaves unread is
+// passed over on the way to the next letter.
 class Scanner
 {
 public:
@@ -148,14 +149,7 @@ public:
             ++p;
         const float value = scanNumber(p, end, spill);
         const bool single = p == end || !isRunChar(*p);
-        skipRun();
         return single ? value : 0.0f;
-    }
-
-    void skipRun()
-    {
-        while (p < end && isRunChar(*p))
-            ++p;
     }
 
 private:
@@ -191,7 +185,6 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
             float y = 0.0f;
             if (!scanner.nextNumber(x) || !scanner.nextNumber(y))
                 break;
-            scanner.skipRun();
             if (letter == u'm' || letter == u'l')
                 current += QPointF(x, y);
             else
@@ -229,7 +222,6 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
                 if (++pairs == 3)
                     current = point;
             }
-            scanner.skipRun();
             if (pairs < 3)
                 points.resize(first);
             else
@@ -239,10 +231,8 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
         case u'Z':
         case u'z':
             operations.append(Operation{Op::Close, -1, 0});
-            scanner.skipRun();
             break;
         default:
-            scanner.skipRun();
             break;
         }
     }
