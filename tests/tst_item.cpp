@@ -61,6 +61,15 @@ QStringList propertyIds(const QVector<VelEditProperty>& list)
 
 } // namespace
 
+// A class of that name turns its graphics-item matrix after every drag.
+class VelChemistryItem : public VelDisciplineItem
+{
+    Q_OBJECT
+
+public:
+    using VelDisciplineItem::VelDisciplineItem;
+};
+
 class tst_Item : public QObject
 {
     Q_OBJECT
@@ -76,6 +85,8 @@ private slots:
     void pickAdjusters();
     void pickByPointAndPath();
     void setEditalbe();
+    void dragControlPoint();
+    void chemistryDragTurns();
     void cloneShapeAndColours_data();
     void cloneShapeAndColours();
     void cloneCopiesState();
@@ -230,6 +241,37 @@ void tst_Item::setEditalbe()
         for (VelSVGElement* editor : editors)
             QCOMPARE(editor->getParameters(QStringLiteral("Visible")).toBool(), editable);
     }
+}
+
+void tst_Item::dragControlPoint()
+{
+    auto t = makeItem(boxTemplate);
+    VelDisciplineItem* item = t->item.get();
+    item->directCreateItem({});
+    item->setParameters(QStringLiteral("Matrix"), QVariant::fromValue(QMatrix(1, 0, 0, 1, 100, 0)));
+    VEL_COMPARE_POINT(item->getParameters(QStringLiteral("DEP0")).toPointF(), QPointF(140, 20));
+
+    // Positions are in the coordinates of the graphics-item matrix.
+    QCOMPARE(item->setParameters(QStringLiteral("DEP0"), QPointF(150, 30)), QVariant(0));
+    VEL_COMPARE_POINT(controlPoint(item, QStringLiteral("DEP0")), QPointF(50, 30));
+    VEL_COMPARE_POINT(item->getParameters(QStringLiteral("DEP0")).toPointF(), QPointF(150, 30));
+    QCOMPARE(item->getBoundingBox(), QRectF(0, 0, 50, 30));
+    QCOMPARE(item->getParameters(QStringLiteral("ResetSymbolIconsPosition")), QVariant(true));
+    QVERIFY(!item->getParameters(QStringLiteral("DEP9")).isValid());
+}
+
+void tst_Item::chemistryDragTurns()
+{
+    QDomDocument document;
+    const QDomElement collection =
+        testutil::parseCollection(testutil::collectionOf(QStringLiteral("T"), boxTemplate), document);
+    VelChemistryItem item(collection, QStringLiteral("T"));
+    item.directCreateItem({});
+    item.rotate(QPointF(20, 10), 90);
+    item.setParameters(QStringLiteral("Matrix"), QVariant::fromValue(QMatrix()));
+    item.setParameters(QStringLiteral("DEP0"), QPointF(50, 30));
+    QCOMPARE(item.getBoundingBox(), QRectF(0, 0, 50, 30));
+    QVERIFY(fuzzyMatrix(item.matrix(), VelGeometry::rotationAbout(90, QPointF(25, 15))));
 }
 
 void tst_Item::cloneShapeAndColours_data()

@@ -3,6 +3,7 @@
 
 #include "testutil.h"
 
+#include "VelGeometry.h"
 #include "VelSVGElement.h"
 
 #include <QFile>
@@ -80,6 +81,15 @@ QJsonObject viaText(const QJsonObject& json)
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
 
+// A class of that name turns its graphics-item matrix when its box is restored.
+class VelChemistryItem : public VelDisciplineItem
+{
+    Q_OBJECT
+
+public:
+    using VelDisciplineItem::VelDisciplineItem;
+};
+
 class tst_Persistence : public QObject
 {
     Q_OBJECT
@@ -101,6 +111,7 @@ private slots:
     void boundingBox_data();
     void boundingBox();
     void notNeedStartBuild();
+    void chemistryItemTurnsToItsBox();
     void ignoreEraser();
     void wrongTypes_data();
     void wrongTypes();
@@ -412,6 +423,26 @@ void tst_Persistence::notNeedStartBuild()
     QJsonObject built{{QStringLiteral("Plinth_BoundingBox"), stored}};
     u->item->fromJSONObj(built);
     QCOMPARE(u->item->getBoundingBox(), u->item->getItemRect());
+}
+
+void tst_Persistence::chemistryItemTurnsToItsBox()
+{
+    QJsonObject json{{QStringLiteral("Plinth_RotationAngle"), 3.1415926 / 2},
+                     {QStringLiteral("BoundingBox"), QStringLiteral("10,20,110,70")}};
+    QDomDocument document;
+    const QDomElement collection =
+        testutil::parseCollection(testutil::collectionOf(QStringLiteral("T"), rectTemplate), document);
+
+    VelChemistryItem chemistry(collection, QStringLiteral("T"));
+    QJsonObject forChemistry = json;
+    chemistry.fromJSONObj(forChemistry);
+    QVERIFY(fuzzyEqual(chemistry.getBoundingBox(), QRectF(10, 20, 100, 50)));
+    QVERIFY(fuzzyMatrix(chemistry.matrix(), VelGeometry::rotationAbout(90, QPointF(60, 45))));
+
+    VelDisciplineItem plain(collection, QStringLiteral("T"));
+    plain.fromJSONObj(json);
+    QVERIFY(fuzzyEqual(plain.getBoundingBox(), QRectF(10, 20, 100, 50)));
+    QVERIFY(plain.matrix().isIdentity());
 }
 
 void tst_Persistence::ignoreEraser()
