@@ -78,6 +78,7 @@ private slots:
     void newItemDefaults();
     void metaCast_data();
     void metaCast();
+    void interfaceCasts();
     void boundingRectMargins_data();
     void boundingRectMargins();
     void decorationJoinsBox();
@@ -150,6 +151,17 @@ void tst_Item::metaCast()
     QFETCH(bool, answers);
     auto t = makeItem(rectTemplate);
     QCOMPARE(t->item->qt_metacast(name.constData()) != nullptr, answers);
+}
+
+void tst_Item::interfaceCasts()
+{
+    auto t = makeItem(rectTemplate);
+    QObject* object = t->item.get();
+    QCOMPARE(qobject_cast<IVelPrimitiveItem*>(object), static_cast<IVelPrimitiveItem*>(t->item.get()));
+    QCOMPARE(qobject_cast<IVelCoverLayer*>(object), static_cast<IVelCoverLayer*>(t->item.get()));
+    QCOMPARE(qobject_cast<VelDisciplineItem*>(object), t->item.get());
+    QCOMPARE(qobject_cast<IVelPrimitiveItem*>(object)->getObject(), object);
+    QVERIFY(!qobject_cast<IVelModule*>(object));
 }
 
 void tst_Item::boundingRectMargins_data()
