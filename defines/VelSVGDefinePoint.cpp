@@ -210,20 +210,15 @@ void VelSVGDefinePoint::interTwoLineRefs(bool rays)
 
 void VelSVGDefinePoint::interWithArrowAndCircle()
 {
-    const VelSVGPartCircle* c = circle(1);
-    if (!c)
-        return;
-    const QMap<QString, QVariant> line = VelSVGTool::getLine(engine, ref(0));
-    const QPointF s = lineStart(line), e = lineEnd(line);
-    const QPointF centre = c->getCentre();
-    const QMap<QString, QVariant> m =
-        VelGeometry::interRayAndCircle(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius());
-    const auto it = m.constFind(ref(2).text);
-    if (it != m.constEnd())
-        store(it->toPointF());
+    lineAndCircle(&VelGeometry::interRayAndCircle);
 }
 
 void VelSVGDefinePoint::interLeftRightWithLineAndCircle()
+{
+    lineAndCircle(&VelGeometry::interLineAndCircleLeftRight);
+}
+
+void VelSVGDefinePoint::lineAndCircle(CircleCrossing crossing)
 {
     const VelSVGPartCircle* c = circle(1);
     if (!c)
@@ -231,8 +226,7 @@ void VelSVGDefinePoint::interLeftRightWithLineAndCircle()
     const QMap<QString, QVariant> line = VelSVGTool::getLine(engine, ref(0));
     const QPointF s = lineStart(line), e = lineEnd(line);
     const QPointF centre = c->getCentre();
-    const QMap<QString, QVariant> m =
-        VelGeometry::interLineAndCircleLeftRight(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius());
+    const QMap<QString, QVariant> m = crossing(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius());
     const auto it = m.constFind(ref(2).text);
     if (it != m.constEnd())
         store(it->toPointF());
@@ -240,23 +234,22 @@ void VelSVGDefinePoint::interLeftRightWithLineAndCircle()
 
 void VelSVGDefinePoint::ptAccordBaseDistance()
 {
-    float d = 0;
-    if (!distance(2, d))
-        return;
-    const QPointF a = position(0);
-    const QPointF b = position(1);
-    if (const std::optional<QPointF> p = VelGeometry::pointAtDistance(a.x(), a.y(), b.x(), b.y(), d))
-        store(*p);
+    alongLine(&VelGeometry::pointAtDistance);
 }
 
 void VelSVGDefinePoint::ptAccordDesDistance()
+{
+    alongLine(&VelGeometry::pointBeyondEnd);
+}
+
+void VelSVGDefinePoint::alongLine(AlongLine along)
 {
     float d = 0;
     if (!distance(2, d))
         return;
     const QPointF a = position(0);
     const QPointF b = position(1);
-    if (const std::optional<QPointF> p = VelGeometry::pointBeyondEnd(a.x(), a.y(), b.x(), b.y(), d))
+    if (const std::optional<QPointF> p = along(a.x(), a.y(), b.x(), b.y(), d))
         store(*p);
 }
 

@@ -6,6 +6,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <optional>
+
 class VelSVGPartCircle;
 
 // A point computed by a named method from other elements: middles,
@@ -64,6 +66,10 @@ private:
     void rotate();
     void angleMidPoint();
     void interTwoLineRefs(bool rays);
+    using CircleCrossing = QMap<QString, QVariant> (*)(float, float, float, float, float, float, float);
+    void lineAndCircle(CircleCrossing crossing);
+    using AlongLine = std::optional<QPointF> (*)(float, float, float, float, float);
+    void alongLine(AlongLine along);
 
     QPointF point;
     // Editing information, read from the point's editor element.

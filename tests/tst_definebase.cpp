@@ -1,6 +1,7 @@
 // The grammar and protocol that every definition shares: arguments read per
 // method, "Para" value changes, "Visible" and "ID", and the custom point.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelSVGDefineCustomizePoint.h"
@@ -10,6 +11,7 @@
 
 #include <limits>
 
+using definetest::pointOf;
 using testutil::makeItem;
 
 namespace {
@@ -17,11 +19,6 @@ namespace {
 VelSVGDefineElement* defineOf(VelVectorium* engine, const QString& id)
 {
     return qobject_cast<VelSVGDefineElement*>(engine->getObj(id, true));
-}
-
-QPointF pointOf(VelVectorium* engine, const QString& id)
-{
-    return engine->getObj(id, true)->getParameters(QStringLiteral("Point")).toPointF();
 }
 
 const char* const twoPoints = R"(

@@ -2,6 +2,7 @@
 // behind the range checks of "vertDis" and "twoPoint", value assignment
 // with the circle write-back, and arguments of the wrong kind.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelSVGDefineDis.h"
@@ -10,23 +11,12 @@
 
 #include <cmath>
 
+using definetest::evaluate;
+using definetest::L;
+using definetest::P;
 using testutil::makeItem;
 
 namespace {
-
-QString P(const char* id, double x, double y)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"point\" method=\"null\" para1=\"%2\" para2=\"%3\"/>")
-        .arg(QLatin1String(id))
-        .arg(x)
-        .arg(y);
-}
-
-QString L(const char* id, const char* a, const char* b)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"line\" method=\"lineWithTwoPt\" para1=\"%2\" para2=\"%3\"/>")
-        .arg(QLatin1String(id), QLatin1String(a), QLatin1String(b));
-}
 
 QString D(const char* id, const char* method, const QString& para1, const QString& para2 = QString())
 {
@@ -37,8 +27,8 @@ QString D(const char* id, const char* method, const QString& para1, const QStrin
     return define + QStringLiteral("/>");
 }
 
-// The x axis from (0, 0) to (10, 0), its reverse, and distances of 3 and 5
-// (points above it).
+// The x axis from (0, 0) to (10, 0), its reverse, and the distances 3 and 5
+// of two points from it, one on either side.
 const QString axis = P("o", 0, 0) + P("x", 10, 0) + L("axis", "o", "x") + L("back", "x", "o") + P("h3", 1, 3) +
                      P("h5", 1, -5) + D("d3", "vertDis", "h3", "axis") + D("d5", "vertDis", "h5", "axis");
 
@@ -47,12 +37,6 @@ QString withParts(const QString& logic)
     return QStringLiteral("<circle id=\"k\" cx=\"0\" cy=\"0\" r=\"2\"/><polyline id=\"q\" points=\"0,0 5,5\"/>"
                           "<logic>%1</logic>")
         .arg(logic);
-}
-
-void evaluate(VelVectorium* engine)
-{
-    for (VelSVGElement* define : engine->getDefines())
-        define->recaculate();
 }
 
 VelSVGDefineDis* disOf(VelVectorium* engine, const char* id)

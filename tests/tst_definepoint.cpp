@@ -2,6 +2,7 @@
 // "ArcPara" parameters, and the rule that a method without an answer (or
 // with arguments of the wrong kind) keeps the previous value.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelSVGDefinePoint.h"
@@ -10,25 +11,13 @@
 #include <cmath>
 #include <limits>
 
+using definetest::evaluate;
+using definetest::L;
+using definetest::P;
+using definetest::pointOf;
 using testutil::makeItem;
 
 namespace {
-
-// A fixed point.
-QString P(const char* id, double x, double y)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"point\" method=\"null\" para1=\"%2\" para2=\"%3\"/>")
-        .arg(QLatin1String(id))
-        .arg(x)
-        .arg(y);
-}
-
-// A line from the position a to the position b.
-QString L(const char* id, const char* a, const char* b)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"line\" method=\"lineWithTwoPt\" para1=\"%2\" para2=\"%3\"/>")
-        .arg(QLatin1String(id), QLatin1String(a), QLatin1String(b));
-}
 
 // The point under test, "r".
 QString R(const char* method, const QStringList& paras)
@@ -58,17 +47,6 @@ const QString alongX = P("a", 0, 0) + P("b", 10, 0);
 const QString distanceThree = P("o", 0, 0) + P("x", 10, 0) + P("h", 1, 3) + L("axis", "o", "x") +
                               QStringLiteral("<define id=\"three\" type=\"dis\" method=\"vertDis\" para1=\"h\" "
                                              "para2=\"axis\"/>");
-
-void evaluate(VelVectorium* engine)
-{
-    for (VelSVGElement* define : engine->getDefines())
-        define->recaculate();
-}
-
-QPointF pointOf(VelVectorium* engine, const QString& id)
-{
-    return engine->getObj(id, true)->getParameters(QStringLiteral("Point")).toPointF();
-}
 
 } // namespace
 
