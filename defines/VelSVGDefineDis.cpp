@@ -1,7 +1,6 @@
 #include "VelSVGDefineDis.h"
 
 #include "VelGeometry.h"
-#include "VelNumber.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
