@@ -12,7 +12,15 @@ namespace {
 // offset of the lower bound, offset of the upper bound.
 const char* const satisfyRangeDefaults[] = {"1", "0", "0"};
 
-enum SatisfyRangeArgument { Distance, Lower, Upper, OwnRange, LowerOffset, UpperOffset };
+enum SatisfyRangeArgument
+{
+    Distance,
+    Lower,
+    Upper,
+    OwnRange,
+    LowerOffset,
+    UpperOffset
+};
 
 } // namespace
 

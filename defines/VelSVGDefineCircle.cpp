@@ -69,8 +69,8 @@ void VelSVGDefineCircle::editPosTran(QPointF offset)
 
 QPointF VelSVGDefineCircle::getDirPoint(QPointF current, QPointF requested)
 {
-    const float t = VelGeometry::directionAngle(float(centre.x()), float(centre.y()), float(requested.x()),
-                                                float(requested.y()));
+    const float t =
+        VelGeometry::directionAngle(float(centre.x()), float(centre.y()), float(requested.x()), float(requested.y()));
     // The screen angle turns the other way in template coordinates (y down).
     const double theta = -double(t);
     const QPointF p(std::cos(theta) * radius + centre.x(), std::sin(theta) * radius + centre.y());

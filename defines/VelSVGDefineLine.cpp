@@ -146,8 +146,8 @@ void VelSVGDefineLine::lineWithPointAndDirection()
         return;
     start = p;
     const QMap<QString, QVariant> guide = VelSVGTool::getLine(engine, ref(1));
-    const std::optional<QPointF> second =
-        parallelPoint(guide.value(QStringLiteral("start")).toPointF(), guide.value(QStringLiteral("end")).toPointF(), p);
+    const std::optional<QPointF> second = parallelPoint(guide.value(QStringLiteral("start")).toPointF(),
+                                                        guide.value(QStringLiteral("end")).toPointF(), p);
     if (second)
         end = *second;
 }

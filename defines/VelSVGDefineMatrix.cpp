@@ -45,8 +45,7 @@ const VelSVGDefineMatrix::Method* VelSVGDefineMatrix::findMethod(const QString& 
         {QLatin1String("rotate"), 2, &VelSVGDefineMatrix::recordAngle, &VelSVGDefineMatrix::rotate, 0, 0},
         {QLatin1String("translate"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 1, 1},
         {QLatin1String("translateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, 1},
-        {QLatin1String("negTranslateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0,
-         -1},
+        {QLatin1String("negTranslateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, -1},
         {QLatin1String("scale"), 2, &VelSVGDefineMatrix::recordVector, &VelSVGDefineMatrix::scale, 0, 0},
         {QLatin1String("concat"), 2, nullptr, &VelSVGDefineMatrix::concat, 0, 0},
     };

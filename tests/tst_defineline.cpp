@@ -103,11 +103,10 @@ void tst_DefineLine::parallelLine_data()
 
     QTest::newRow("sloped guide") << QPointF(0, 0) << QPointF(10, 10) << QPointF(5, 5) << QPointF(25, 25);
     QTest::newRow("reversed guide, same end") << QPointF(10, 10) << QPointF(0, 0) << QPointF(5, 5) << QPointF(25, 25);
-    QTest::newRow("horizontal guide: 20 to the right") << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, 5)
-                                                       << QPointF(25, 5);
+    QTest::newRow("horizontal guide: 20 to the right")
+        << QPointF(0, 0) << QPointF(10, 0) << QPointF(5, 5) << QPointF(25, 5);
     QTest::newRow("vertical guide: 20 below") << QPointF(0, 0) << QPointF(0, 10) << QPointF(5, 5) << QPointF(5, 25);
-    QTest::newRow("steep guide, point off it") << QPointF(0, 0) << QPointF(1, -2) << QPointF(3, 1)
-                                               << QPointF(-7, 21);
+    QTest::newRow("steep guide, point off it") << QPointF(0, 0) << QPointF(1, -2) << QPointF(3, 1) << QPointF(-7, 21);
 }
 
 void tst_DefineLine::parallelLine()
@@ -178,10 +177,10 @@ void tst_DefineLine::lineDirPoint_data()
                                    << QPointF(0, 4);
     QTest::newRow("diagonal line") << QPointF(0, 0) << QPointF(10, 10) << QPointF(1, 1) << QPointF(5, 1)
                                    << QPointF(3, 3);
-    QTest::newRow("parallel through a point off the line") << QPointF(0, 0) << QPointF(10, 0) << QPointF(2, 6)
-                                                           << QPointF(-4, 1) << QPointF(-4, 6);
-    QTest::newRow("request already on the track") << QPointF(0, 0) << QPointF(10, 10) << QPointF(0, 2)
-                                                  << QPointF(4, 6) << QPointF(4, 6);
+    QTest::newRow("parallel through a point off the line")
+        << QPointF(0, 0) << QPointF(10, 0) << QPointF(2, 6) << QPointF(-4, 1) << QPointF(-4, 6);
+    QTest::newRow("request already on the track")
+        << QPointF(0, 0) << QPointF(10, 10) << QPointF(0, 2) << QPointF(4, 6) << QPointF(4, 6);
 }
 
 void tst_DefineLine::lineDirPoint()
@@ -213,8 +212,8 @@ void tst_DefineLine::pointIndex_data()
     QTest::newRow("index as text") << QVariant(QStringLiteral("1")) << QPointF(0, 0) << QPointF(1, 1);
     QTest::newRow("2 changes nothing") << QVariant(2) << QPointF(0, 0) << QPointF(10, 0);
     QTest::newRow("-1 changes nothing") << QVariant(-1) << QPointF(0, 0) << QPointF(10, 0);
-    QTest::newRow("unreadable index changes nothing") << QVariant(QStringLiteral("x")) << QPointF(0, 0)
-                                                      << QPointF(10, 0);
+    QTest::newRow("unreadable index changes nothing")
+        << QVariant(QStringLiteral("x")) << QPointF(0, 0) << QPointF(10, 0);
     QTest::newRow("missing index changes nothing") << QVariant() << QPointF(0, 0) << QPointF(10, 0);
 }
 
@@ -349,7 +348,8 @@ void tst_DefineLine::circleDirPoint()
     QFETCH(QPointF, requested);
     QFETCH(QPointF, expected);
 
-    auto t = makeItem(logic(R"(<define id="C" type="circle" r="5"/><define id="E" type="circle" cx="10" cy="20" r="5"/>)"));
+    auto t =
+        makeItem(logic(R"(<define id="C" type="circle" r="5"/><define id="E" type="circle" cx="10" cy="20" r="5"/>)"));
     VEL_COMPARE_POINT(circleOf(*t, "C")->getDirPoint(QPointF(99, 99), requested), expected);
     // The same on a circle away from the origin.
     VEL_COMPARE_POINT(circleOf(*t, "E")->getDirPoint(QPointF(), requested + QPointF(10, 20)),
