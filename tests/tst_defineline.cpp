@@ -49,6 +49,7 @@ class tst_DefineLine : public QObject
 private slots:
     void lineWithTwoPt();
     void lineFollowsItsPoints();
+    void lineFromDrawingParts();
     void parallelLine_data();
     void parallelLine();
     void parallelToDegenerateGuide();
@@ -92,6 +93,18 @@ void tst_DefineLine::lineFollowsItsPoints()
     QCOMPARE(line->getEnd(), QPointF(10, 0)); // not before the next evaluation
     t->engine()->buildSVG();
     QCOMPARE(line->getEnd(), QPointF(3, 7));
+}
+
+void tst_DefineLine::lineFromDrawingParts()
+{
+    auto t = makeItem(R"(<polyline id="pl" points="0,0 5,5 10,0"/><circle id="c" cx="3" cy="4" r="1"/>
+        <logic><define id="L" type="line" method="lineWithTwoPt" para1="pl:1" para2="c"/>
+               <define id="M" type="line" method="lineWithTwoPt" para1="pl:7" para2="pl"/></logic>)");
+    QCOMPARE(lineOf(*t, "L")->getStart(), QPointF(5, 5));
+    QCOMPARE(lineOf(*t, "L")->getEnd(), QPointF(3, 4));
+    // An index outside the list and a list without "Point" read as the origin.
+    QCOMPARE(lineOf(*t, "M")->getStart(), QPointF(0, 0));
+    QCOMPARE(lineOf(*t, "M")->getEnd(), QPointF(0, 0));
 }
 
 void tst_DefineLine::parallelLine_data()
