@@ -1,0 +1,274 @@
+// Builds: outlines from processes, compact boxes, arcs, "SAME", process
+// changes, parameters and liquid entries.
+
+#include "configurableitem.h"
+
+#include "VelSVGBuild.h"
+
+namespace {
+
+// Fixed positions that the processes of these tests name.
+const QVector<QPair<QString, QPointF>>& fixturePoints()
+{
+    static const QVector<QPair<QString, QPointF>> points = {
+        {"a", {0, 0}},    {"b", {10, 0}}, {"c", {10, 10}}, {"v1", {10, 0}},
+        {"v2", {10, 50}}, {"h1", {0, 5}}, {"h2", {40, 5}}, {"d", {30, 40}},
+    };
+    return points;
+}
+
+QStringList fixtureIds()
+{
+    QStringList ids;
+    for (const auto& p : fixturePoints())
+        ids << p.first;
+    return ids;
+}
+
+// One build "b0" with `process` (or `attributes` verbatim) over the fixture
+// points, evaluated.
+std::unique_ptr<ConfigurableTestItem> makeBuild(const QString& attributes)
+{
+    auto t = std::make_unique<ConfigurableTestItem>(
+        pointsAnd(fixtureIds(), QStringLiteral("<build id=\"b0\" %1/>").arg(attributes)));
+    for (const auto& p : fixturePoints())
+        t->setPoint(p.first, p.second);
+    t->rebuild();
+    return t;
+}
+
+QString processAttr(const QString& process)
+{
+    return QStringLiteral("process=\"%1\"").arg(process);
+}
+
+// "M0,0 L10,0 C..." for the elements of a path.
+QString describe(const QPainterPath& path)
+{
+    QStringList out;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const char* kind = e.isMoveTo() ? "M" : e.isLineTo() ? "L" : e.isCurveTo() ? "C" : "";
+        out << QStringLiteral("%1%2,%3").arg(QLatin1String(kind)).arg(e.x).arg(e.y);
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class tst_Builds : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void outline_data();
+    void outline();
+    void compactBox_data();
+    void compactBox();
+    void customizedIgnoresProcesses();
+    void changeProcess();
+    void parameters();
+    void liquidEntries();
+    void nonFiniteLiquidInfoIsRefused();
+};
+
+void tst_Builds::outline_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("M then two L: three elements, open") << "M_a L_b L_c"
+                                                        << "M0,0 L10,0 L10,10";
+    QTest::newRow("LA draws like L") << "M_a LA_b LA_c"
+                                     << "M0,0 L10,0 L10,10";
+    QTest::newRow("lone M") << "M_c"
+                            << "M10,10";
+    QTest::newRow("second M starts a subpath") << "M_a L_b M_c L_d"
+                                               << "M0,0 L10,0 M10,10 L30,40";
+    QTest::newRow("L first starts at the origin") << "L_b"
+                                                  << "M0,0 L10,0";
+    QTest::newRow("unknown and wrong-case words add nothing") << "M_a l_b X_c m_d L_c"
+                                                              << "M0,0 L10,10";
+    QTest::newRow("reference naming nothing goes to the origin") << "M_b L_nothing"
+                                                                 << "M10,0 L0,0";
+    QTest::newRow("index into an element without points") << "M_b L_c:1"
+                                                          << "M10,0 L0,0";
+    QTest::newRow("third part of a piece is dropped") << "M_b_c L_c"
+                                                      << "M10,0 L10,10";
+    QTest::newRow("empty process") << ""
+                                   << "";
+    QTest::newRow("A as first process has no start") << "A_b M_a L_b"
+                                                     << "M0,0 L10,0";
+    QTest::newRow("A after LA only has no start") << "LA_b A_c"
+                                                  << "M0,0 L10,0";
+    QTest::newRow("A between points that are not on circles") << "M_a A_b L_c"
+                                                              << "M0,0 L10,10";
+    QTest::newRow("A naming nothing") << "M_a A_nothing L_c"
+                                      << "M0,0 L10,10";
+    QTest::newRow("SAME naming nothing") << "M_a SAME_nothing L_b"
+                                         << "M0,0 L10,0";
+    QTest::newRow("SAME naming a definition") << "M_a SAME_c L_b"
+                                              << "M0,0 L10,0";
+    QTest::newRow("SAME of a template without parts") << "M_a SAME_SvgSegment L_b"
+                                                      << "M0,0 L10,0";
+}
+
+void tst_Builds::outline()
+{
+    QFETCH(QString, process);
+    QFETCH(QString, expected);
+    auto t = makeBuild(processAttr(process));
+    QCOMPARE(describe(*t->build("b0")->getPath()), expected);
+}
+
+void tst_Builds::compactBox_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QRectF>("expected");
+
+    QTest::newRow("vertical outline is 2 wide") << "M_v1 L_v2" << QRectF(10, 0, 2, 50);
+    QTest::newRow("horizontal outline is 2 high") << "M_h1 L_h2" << QRectF(0, 5, 40, 2);
+    QTest::newRow("diagonal outline") << "M_a L_d" << QRectF(0, 0, 30, 40);
+    QTest::newRow("lone M keeps its empty box") << "M_d" << QRectF(30, 40, 0, 0);
+    QTest::newRow("M twice is one element") << "M_a M_d" << QRectF(30, 40, 0, 0);
+    QTest::newRow("nothing built") << "X_a" << QRectF();
+}
+
+void tst_Builds::compactBox()
+{
+    QFETCH(QString, process);
+    QFETCH(QRectF, expected);
+    auto t = makeBuild(processAttr(process));
+    const QRectF box = t->build("b0")->getCompactBoundingBox();
+    QVERIFY2(
+        testutil::fuzzyEqual(box, expected) && box.isNull() == expected.isNull(),
+        qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    // The outline rectangle that liquid levels span has no minimum thickness.
+    QCOMPARE(t->build("b0")->getBoundingRect(), t->build("b0")->getPath()->boundingRect());
+}
+
+void tst_Builds::customizedIgnoresProcesses()
+{
+    auto t = makeBuild(QStringLiteral("customize=\"1\" ") + processAttr("M_a L_b L_c"));
+    VelSVGBuild* build = t->build("b0");
+    QCOMPARE(build->getCustomize(), QStringLiteral("1"));
+    QCOMPARE(build->getProcesses().size(), 3);
+    QVERIFY(build->getPath()->isEmpty());
+    QVERIFY(build->getCompactBoundingBox().isNull());
+
+    // The outline comes from the item alone.
+    t->item->customOutline = QPainterPath();
+    t->item->customOutline->addRect(5, 6, 7, 8);
+    t->rebuild();
+    QCOMPARE(build->getCompactBoundingBox(), QRectF(5, 6, 7, 8));
+
+    // Any other value builds from the processes.
+    auto other = makeBuild(QStringLiteral("customize=\"2\" ") + processAttr("M_a L_b"));
+    QCOMPARE(other->build("b0")->getCustomize(), QStringLiteral("2"));
+    QCOMPARE(describe(*other->build("b0")->getPath()), QStringLiteral("M0,0 L10,0"));
+    QCOMPARE(makeBuild(processAttr("M_a"))->build("b0")->getCustomize(), QStringLiteral("0"));
+}
+
+void tst_Builds::changeProcess()
+{
+    auto t = makeBuild(processAttr("M_a L_b L_c"));
+    VelSVGBuild* build = t->build("b0");
+    build->changeValue(QStringLiteral("Process"), QStringLiteral("M_c L_d"));
+    QCOMPARE(build->getProcesses().size(), 2);
+    QCOMPARE(build->getProcesses().at(0).value("action").toString(), QStringLiteral("M"));
+    QCOMPARE(build->getProcesses().at(1).value("para").toString(), QStringLiteral("d"));
+    // The outline follows only at the next build.
+    QCOMPARE(describe(*build->getPath()), QStringLiteral("M0,0 L10,0 L10,10"));
+    build->buildProcess();
+    QCOMPARE(describe(*build->getPath()), QStringLiteral("M10,10 L30,40"));
+
+    // The same grammar as loading: an empty piece and a piece without "_".
+    build->changeValue(QStringLiteral("Process"), QStringLiteral("M_b  L"));
+    QCOMPARE(build->getProcesses().size(), 3);
+    QCOMPARE(build->getProcesses().at(1).value("action").toString(), QString());
+    QCOMPARE(build->getProcesses().at(2).value("para").toString(), QString());
+    build->buildProcess();
+    QCOMPARE(describe(*build->getPath()), QStringLiteral("M10,0 L0,0"));
+
+    // Other names, the case included, change nothing.
+    build->changeValue(QStringLiteral("process"), QStringLiteral("M_d"));
+    build->changeValue(QStringLiteral("Visible"), false);
+    QCOMPARE(build->getProcesses().size(), 3);
+    QVERIFY(build->isVisible());
+}
+
+void tst_Builds::parameters()
+{
+    auto t = makeBuild(processAttr("M_a"));
+    VelSVGBuild* build = t->build("b0");
+    QCOMPARE(build->getParameters(QStringLiteral("ID")), QVariant(QStringLiteral("b0")));
+    QCOMPARE(build->getParameters(QStringLiteral("Visible")), QVariant(true));
+    QVERIFY(!build->getParameters(QStringLiteral("id")).isValid());
+    QVERIFY(!build->getParameters(QStringLiteral("Process")).isValid());
+
+    build->setParameters(QStringLiteral("Visible"), false);
+    QCOMPARE(build->getParameters(QStringLiteral("Visible")), QVariant(false));
+    build->setParameters(QStringLiteral("Visible"), QStringLiteral("true"));
+    QVERIFY(build->isVisible());
+    // "ID" is read-only on a build: the engine finds builds by their first id.
+    build->setParameters(QStringLiteral("ID"), QStringLiteral("other"));
+    QCOMPARE(build->getId(), QStringLiteral("b0"));
+    QCOMPARE(t->engine()->getComponent(QStringLiteral("b0")), build);
+
+    auto noId = std::make_unique<ConfigurableTestItem>(QStringLiteral("<logic><build process=\"M_a\"/></logic>"));
+    QCOMPARE(noId->engine()->getBuilds().first()->getId(), QString());
+}
+
+void tst_Builds::liquidEntries()
+{
+    auto t = makeBuild(processAttr("M_a L_b L_c"));
+    VelSVGBuild* build = t->build("b0");
+    QVERIFY(build->getLiquidPoints().isEmpty());
+
+    build->addLiquidPoint(QStringLiteral("p"));
+    build->addLiquidPoint(QStringLiteral("q"));
+    build->addLiquidPoint(QStringLiteral("p"));
+    const auto& entries = build->getLiquidPoints();
+    QCOMPARE(entries.size(), 3);
+    for (const auto& entry : entries) {
+        QCOMPARE(entry.value("rect").userType(), int(QMetaType::QRect));
+        QVERIFY(entry.value("rect").toRect().isEmpty());
+        QCOMPARE(entry.value("transform").value<QMatrix>(), QMatrix());
+    }
+    QCOMPARE(entries.at(1).value("id").toString(), QStringLiteral("q"));
+
+    // Only the first entry of a point registered twice receives its info.
+    const QMatrix m(1, 0, 0, 1, 5, -3);
+    build->setLiquidInfo(QStringLiteral("p"), QRectF(0, 40, 50, 60), m);
+    QCOMPARE(entries.at(0).value("rect").toRectF(), QRectF(0, 40, 50, 60));
+    QCOMPARE(entries.at(0).value("transform").value<QMatrix>(), m);
+    QVERIFY(entries.at(2).value("rect").toRectF().isEmpty());
+    QCOMPARE(entries.at(2).value("transform").value<QMatrix>(), QMatrix());
+    QVERIFY(entries.at(1).value("rect").toRectF().isEmpty());
+
+    // A point that never registered changes nothing.
+    build->setLiquidInfo(QStringLiteral("never"), QRectF(1, 2, 3, 4), m);
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0).value("rect").toRectF(), QRectF(0, 40, 50, 60));
+    QVERIFY(entries.at(1).value("rect").toRectF().isEmpty());
+
+    // A rebuild keeps the entries: only the points change them.
+    t->rebuild();
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(0, 40, 50, 60));
+}
+
+void tst_Builds::nonFiniteLiquidInfoIsRefused()
+{
+    auto t = makeBuild(processAttr("M_a L_b L_c"));
+    VelSVGBuild* build = t->build("b0");
+    build->addLiquidPoint(QStringLiteral("p"));
+    build->setLiquidInfo(QStringLiteral("p"), QRectF(0, 40, 50, 60), QMatrix());
+    const qreal nan = std::nan("");
+    build->setLiquidInfo(QStringLiteral("p"), QRectF(0, nan, 50, 60), QMatrix());
+    build->setLiquidInfo(QStringLiteral("p"), QRectF(0, 0, 1, 1), QMatrix(1, 0, 0, 1, qInf(), 0));
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(0, 40, 50, 60));
+    QCOMPARE(build->getLiquidPoints().at(0).value("transform").value<QMatrix>(), QMatrix());
+}
+
+QTEST_MAIN(tst_Builds)
+#include "tst_builds.moc"
