@@ -43,6 +43,12 @@ public:
             VelDisciplineItem::customizeBuild(build, path);
     }
     Qt::PenStyle getPenStyle(QString) override { return penStyle; }
+    // A colour asked for an info that the item reported absent is a loud
+    // magenta, so that painting it shows.
+    QColor getColorInfo(QString kind, QString info) override
+    {
+        return info.isEmpty() ? QColor(Qt::magenta) : VelDisciplineItem::getColorInfo(kind, info);
+    }
 };
 
 // A ConfigurableItem of type "T" whose entry holds `content`. The item's own
