@@ -1,6 +1,7 @@
 #include "VelVectorium.h"
 
 #include "VelDisciplineItem.h"
+#include "VelGeometry.h"
 #include "VelSVGBuild.h"
 #include "VelSVGDefineBool.h"
 #include "VelSVGDefineCircle.h"
@@ -513,9 +514,7 @@ bool VelVectorium::contains(const QPointF& point, int mode)
         return false;
     for (VelSVGElement* editor : qAsConst(editors)) {
         const QPointF p = editor->getParameters(QStringLiteral("Point")).toPointF();
-        const float dx = float(point.x() - p.x());
-        const float dy = float(point.y() - p.y());
-        if (isVisible(editor) && std::sqrt(dx * dx + dy * dy) <= float(radius))
+        if (isVisible(editor) && VelGeometry::pointDistance(point.x(), point.y(), p.x(), p.y()) <= float(radius))
             return true;
     }
     return false;
