@@ -51,7 +51,7 @@ public:
     }
 };
 
-// A ConfigurableItem of type "T" whose entry holds `content`. The item's own
+// A ConfigurableItem of `type` whose entry holds `content`. The item's own
 // constructor evaluates before the overrides exist; tests call rebuild()
 // after configuring.
 struct ConfigurableTestItem
@@ -59,9 +59,8 @@ struct ConfigurableTestItem
     QDomDocument document;
     std::unique_ptr<ConfigurableItem> item;
 
-    explicit ConfigurableTestItem(const QString& content)
+    explicit ConfigurableTestItem(const QString& content, const QString& type = QStringLiteral("T"))
     {
-        const QString type = QStringLiteral("T");
         const QDomElement root = testutil::parseCollection(testutil::collectionOf(type, content), document);
         item = std::make_unique<ConfigurableItem>(root, type);
     }
