@@ -4,6 +4,7 @@
 
 #include "configurableitem.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -100,6 +101,58 @@ struct LiquidEntry
     QMatrix transform;
 };
 
+// A paint device that counts how often the painter hands it a new clip.
+class ClipCountingEngine : public QPaintEngine
+{
+public:
+    ClipCountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() &
+            (QPaintEngine::DirtyClipPath | QPaintEngine::DirtyClipRegion | QPaintEngine::DirtyClipEnabled))
+            ++clipChanges;
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+    void drawPath(const QPainterPath&) override {}
+    Type type() const override { return QPaintEngine::User; }
+    int clipChanges = 0;
+};
+
+class ClipCountingDevice : public QPaintDevice
+{
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    int clipChanges() const { return engine.clipChanges; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 120;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 100;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(devicePixelRatioFScale());
+        default:
+            return 120;
+        }
+    }
+
+private:
+    mutable ClipCountingEngine engine;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<Probe>)
@@ -128,6 +181,7 @@ private slots:
     void capStyle_data();
     void capStyle();
     void engineLeavesPainterState();
+    void onlyLiquidTouchesTheClip();
 };
 
 void tst_Painting::fillAndOutline_data()
@@ -433,6 +487,23 @@ void tst_Painting::engineLeavesPainterState()
         QVERIFY(!painter.hasClipping());
         QVERIFY(!painter.testRenderHint(QPainter::Antialiasing));
     }
+}
+
+void tst_Painting::onlyLiquidTouchesTheClip()
+{
+    auto t = makeSquares(buildXml("sq", squareProcess));
+    t->item->setColorValue(QStringLiteral("ArtObj_Color1"), red);
+    t->item->setColorValue(QStringLiteral("ArtObj_LiquidColor"), green);
+    auto clipChanges = [&t]() {
+        ClipCountingDevice device;
+        QPainter painter(&device);
+        t->engine()->paint(&painter, nullptr, nullptr, 1, false);
+        painter.end();
+        return device.clipChanges();
+    };
+    QCOMPARE(clipChanges(), 0);
+    t->build("sq")->addLiquidPoint(QStringLiteral("p"));
+    QVERIFY(clipChanges() > 0);
 }
 
 QTEST_MAIN(tst_Painting)
