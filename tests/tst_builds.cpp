@@ -4,6 +4,7 @@
 #include "configurableitem.h"
 
 #include "VelSVGBuild.h"
+#include "VelSVGPartElement.h"
 
 namespace {
 
@@ -65,6 +66,9 @@ private slots:
     void outline();
     void compactBox_data();
     void compactBox();
+    void sameParts_data();
+    void sameParts();
+    void sameUsesThePartsOwnMatrix();
     void customizedIgnoresProcesses();
     void changeProcess();
     void parameters();
@@ -145,6 +149,51 @@ void tst_Builds::compactBox()
         qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     // The outline rectangle that liquid levels span has no minimum thickness.
     QCOMPARE(t->build("b0")->getBoundingRect(), t->build("b0")->getPath()->boundingRect());
+}
+
+void tst_Builds::sameParts_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<int>("elements");
+
+    // A rect of 5 elements, a circle of 13, a group whose rect lies at 100.
+    QTest::newRow("every top-level part") << "SAME_SvgSegment" << QRectF(0, 0, 55, 55) << 18;
+    QTest::newRow("one part") << "SAME_r" << QRectF(0, 0, 10, 20) << 5;
+    QTest::newRow("index suffix names the part") << "SAME_r:2" << QRectF(0, 0, 10, 20) << 5;
+    QTest::newRow("a group adds nothing") << "SAME_g" << QRectF() << 0;
+    QTest::newRow("a part inside a group is not found") << "SAME_inner" << QRectF() << 0;
+    QTest::newRow("two SAME add both") << "SAME_r SAME_c" << QRectF(0, 0, 55, 55) << 18;
+}
+
+void tst_Builds::sameParts()
+{
+    QFETCH(QString, process);
+    QFETCH(QRectF, box);
+    QFETCH(int, elements);
+    ConfigurableTestItem t(
+        QStringLiteral("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"20\"/>"
+                       "<circle id=\"c\" cx=\"50\" cy=\"50\" r=\"5\"/>"
+                       "<g id=\"g\"><rect id=\"inner\" x=\"100\" y=\"100\" width=\"5\" height=\"5\"/></g>"
+                       "<logic><build id=\"b0\" process=\"%1\"/></logic>")
+            .arg(process));
+    t.rebuild();
+    VelSVGBuild* build = t.build("b0");
+    QCOMPARE(build->getPath()->elementCount(), elements);
+    QVERIFY(testutil::fuzzyEqual(build->getCompactBoundingBox(), box));
+}
+
+void tst_Builds::sameUsesThePartsOwnMatrix()
+{
+    ConfigurableTestItem t(QStringLiteral("<path id=\"p\" d=\"M0,0L10,0L10,5\"/>"
+                                          "<logic><build id=\"b0\" process=\"SAME_p\"/></logic>"));
+    t.rebuild();
+    QCOMPARE(t.build("b0")->getCompactBoundingBox(), QRectF(0, 0, 10, 5));
+    auto* part = qobject_cast<VelSVGPartElement*>(t.engine()->getObj(QStringLiteral("p")));
+    QVERIFY(part);
+    part->transform(QMatrix(1, 0, 0, 1, 100, 0));
+    t.rebuild();
+    QCOMPARE(t.build("b0")->getCompactBoundingBox(), QRectF(100, 0, 10, 5));
 }
 
 void tst_Builds::customizedIgnoresProcesses()

@@ -182,6 +182,8 @@ private slots:
     void capStyle();
     void engineLeavesPainterState();
     void onlyLiquidTouchesTheClip();
+    void samePaintsPartsWithTheBuildsColours_data();
+    void samePaintsPartsWithTheBuildsColours();
 };
 
 void tst_Painting::fillAndOutline_data()
@@ -504,6 +506,35 @@ void tst_Painting::onlyLiquidTouchesTheClip()
     QCOMPARE(clipChanges(), 0);
     t->build("sq")->addLiquidPoint(QStringLiteral("p"));
     QVERIFY(clipChanges() > 0);
+}
+
+void tst_Painting::samePaintsPartsWithTheBuildsColours_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<QVector<Probe>>("probes");
+
+    const QPoint rectEdge(50, 20);
+    const QPoint rectInside(50, 50);
+    const QPoint circleInside(100, 100);
+    QTest::newRow("one part") << "SAME_r" << QVector<Probe>{{rectEdge, blue}, {rectInside, red}, {circleInside, none}};
+    QTest::newRow("every top-level part")
+        << "SAME_SvgSegment" << QVector<Probe>{{rectEdge, blue}, {rectInside, red}, {circleInside, red}};
+    QTest::newRow("naming nothing paints nothing") << "SAME_nothing" << QVector<Probe>{{rectEdge, none}};
+}
+
+void tst_Painting::samePaintsPartsWithTheBuildsColours()
+{
+    QFETCH(QString, process);
+    QFETCH(QVector<Probe>, probes);
+    ConfigurableTestItem t(QStringLiteral("<rect id=\"r\" x=\"20\" y=\"20\" width=\"60\" height=\"60\"/>"
+                                          "<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"8\"/>"
+                                          "<logic><build id=\"b0\" process=\"%1\"/></logic>")
+                               .arg(process));
+    // The fill belongs to the build, not to the parts.
+    t.item->ownFillKeys = {"b0"};
+    t.item->setColorValue(QStringLiteral("fill:b0"), red);
+    t.rebuild();
+    checkProbes(render(t), probes);
 }
 
 QTEST_MAIN(tst_Painting)
