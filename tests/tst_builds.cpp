@@ -55,6 +55,35 @@ QString describe(const QPainterPath& path)
     return out.join(QLatin1Char(' '));
 }
 
+// Element by element, each point within 1e-3; a curve is 'C' with its
+// first control point, then 'c' twice for the second and the end.
+void comparePath(const QPainterPath& path, const QVector<QPair<char, QPointF>>& expected)
+{
+    QString actualText = describe(path);
+    QVERIFY2(path.elementCount() == expected.size(), qPrintable(actualText));
+    for (int i = 0; i < expected.size(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        const char kind = e.isMoveTo() ? 'M' : e.isLineTo() ? 'L' : e.isCurveTo() ? 'C' : 'c';
+        QVERIFY2(kind == expected.at(i).first, qPrintable(actualText));
+        QVERIFY2(std::abs(e.x - expected.at(i).second.x()) < 1e-3 && std::abs(e.y - expected.at(i).second.y()) < 1e-3,
+                 qPrintable(QStringLiteral("element %1 of %2").arg(i).arg(actualText)));
+    }
+}
+
+// A circle of radius 10 about (100, 100), points on it at 0, 45, 90 and 180
+// degrees clockwise from its rightmost point, and a free point x at (0, 0).
+QString circleTemplate(const QString& process)
+{
+    return QStringLiteral("<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"10\"/><logic>"
+                          "<define id=\"s\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
+                          "<define id=\"t\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.785\"/>"
+                          "<define id=\"e\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"1.57\"/>"
+                          "<define id=\"w\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"3.14\"/>"
+                          "<define id=\"x\" type=\"customizePoint\"/>"
+                          "<build id=\"b0\" process=\"%1\"/></logic>")
+        .arg(process);
+}
+
 } // namespace
 
 class tst_Builds : public QObject
@@ -66,6 +95,9 @@ private slots:
     void outline();
     void compactBox_data();
     void compactBox();
+    void arcs_data();
+    void arcs();
+    void arcParaOfCirclePoints();
     void sameParts_data();
     void sameParts();
     void sameUsesThePartsOwnMatrix();
@@ -149,6 +181,59 @@ void tst_Builds::compactBox()
         qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
     // The outline rectangle that liquid levels span has no minimum thickness.
     QCOMPARE(t->build("b0")->getBoundingRect(), t->build("b0")->getPath()->boundingRect());
+}
+
+using PathElements = QVector<QPair<char, QPointF>>;
+Q_DECLARE_METATYPE(PathElements)
+
+void tst_Builds::arcs_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<PathElements>("expected");
+
+    // The quarter from 0 to 90 degrees: k = 4/3 (sqrt 2 - 1) r.
+    const double k = 4.0 / 3.0 * (std::sqrt(2.0) - 1.0) * 10.0;
+    const PathElements quarter{{'C', {110, 100 + k}}, {'c', {100 + k, 110}}, {'c', {100, 110}}};
+    const QPointF s(110, 100);
+    const QPointF t(100 + 10 * std::sqrt(0.5), 100 + 10 * std::sqrt(0.5));
+
+    QTest::newRow("quarter arc clockwise") << "M_s A_e" << (PathElements{{'M', s}} + quarter);
+    QTest::newRow("sweep past the rightmost point wraps once")
+        << "M_w A_e" << PathElements{{'M', {90, 100}}, {'C', {90, 67.8105}}, {'c', {132.1895, 110}}, {'c', {100, 110}}};
+    QTest::newRow("zero sweep adds nothing") << "M_s A_s L_e" << PathElements{{'M', s}, {'L', {100, 110}}};
+    QTest::newRow("A after L starts at the L point")
+        << "M_x L_s A_e" << (PathElements{{'M', {0, 0}}, {'L', s}} + quarter);
+    QTest::newRow("A after LA starts at the last M") << "M_s LA_t A_e" << (PathElements{{'M', s}, {'L', t}} + quarter);
+    QTest::newRow("A after A starts at the last M")
+        << "M_s A_t A_e"
+        << (PathElements{{'M', s}, {'C', {110, 102.6522}}, {'c', {108.9464, 105.1957}}, {'c', t}} + quarter);
+    QTest::newRow("A after SAME starts at the last M") << "M_s SAME_x A_e" << (PathElements{{'M', s}} + quarter);
+    QTest::newRow("start element not on a circle") << "M_x A_e" << PathElements{{'M', {0, 0}}};
+    QTest::newRow("end element not on a circle") << "M_s A_x" << PathElements{{'M', s}};
+    QTest::newRow("end is the circle part itself") << "M_s A_c" << PathElements{{'M', s}};
+    QTest::newRow("A as the only process") << "A_e" << PathElements{};
+}
+
+void tst_Builds::arcs()
+{
+    QFETCH(QString, process);
+    QFETCH(PathElements, expected);
+    ConfigurableTestItem t(circleTemplate(process));
+    t.rebuild();
+    comparePath(*t.build("b0")->getPath(), expected);
+}
+
+void tst_Builds::arcParaOfCirclePoints()
+{
+    // What the arcs above rely on: the angle grows clockwise, 2 pi at the
+    // rightmost point.
+    ConfigurableTestItem t(circleTemplate(QStringLiteral("M_s")));
+    const QVariantMap s = t.engine()->getObj(QStringLiteral("s"))->getParameters(QStringLiteral("ArcPara")).toMap();
+    const QVariantMap e = t.engine()->getObj(QStringLiteral("e"))->getParameters(QStringLiteral("ArcPara")).toMap();
+    QVERIFY(testutil::fuzzyEqual(s.value("angle").toDouble(), 6.2831852));
+    QVERIFY(testutil::fuzzyEqual(e.value("angle").toDouble(), 1.5707963));
+    QVERIFY(testutil::fuzzyEqual(e.value("cx").toDouble(), 100));
+    QVERIFY(testutil::fuzzyEqual(e.value("rx").toDouble(), 10));
 }
 
 void tst_Builds::sameParts_data()
