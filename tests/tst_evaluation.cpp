@@ -2,6 +2,8 @@
 
 #include "configurableitem.h"
 
+#include "VelSVGDefineText.h"
+
 namespace {
 
 // Two squares: "first" over (0, 0)-(10, 10), "second" over (20, 20)-(40, 40).
@@ -48,6 +50,9 @@ private slots:
     void containsControlPoints_data();
     void containsControlPoints();
     void hitTestingDoesNotEvaluate();
+    void textsWidenTheBox_data();
+    void textsWidenTheBox();
+    void buildOtherInfoWidensTheCachedBox();
 };
 
 void tst_Evaluation::visibility_data()
@@ -206,6 +211,71 @@ void tst_Evaluation::hitTestingDoesNotEvaluate()
     VEL_COMPARE_RECT(t->engine()->shape().boundingRect(), QRectF(0, 0, 40, 40));
     t->rebuild();
     QVERIFY(t->engine()->contains(QPointF(12, 12), 0));
+}
+
+namespace {
+
+// A label "Hi" anchored at (60, 70).
+const QString label =
+    QStringLiteral("<define id=\"label\" type=\"text\" method=\"null\" para1=\"60\" para2=\"70\" para3=\"%1\"/>");
+
+VelSVGDefineText* textOf(const ConfigurableTestItem& t)
+{
+    return static_cast<VelSVGDefineText*>(t.engine()->getObj(QStringLiteral("label")));
+}
+
+} // namespace
+
+void tst_Evaluation::textsWidenTheBox_data()
+{
+    QTest::addColumn<bool>("withBuilds");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("textVisible");
+    QTest::addColumn<bool>("measured");
+
+    QTest::newRow("visible text widens the builds' box") << true << "Hi" << true << true;
+    QTest::newRow("hidden text is not measured") << true << "Hi" << false << false;
+    QTest::newRow("empty text is not measured") << true << "" << true << false;
+    QTest::newRow("text without builds gives no box") << false << "Hi" << true << false;
+}
+
+void tst_Evaluation::textsWidenTheBox()
+{
+    QFETCH(bool, withBuilds);
+    QFETCH(QString, text);
+    QFETCH(bool, textVisible);
+    QFETCH(bool, measured);
+    const QString builds =
+        withBuilds ? QStringLiteral("<build id=\"first\" process=\"M_p1 L_p2 L_p3 L_p4\"/>") : QString();
+    auto t = std::make_unique<ConfigurableTestItem>(pointsAnd({"p1", "p2", "p3", "p4"}, builds + label.arg(text)));
+    t->setPoint(QStringLiteral("p2"), QPointF(10, 0));
+    t->setPoint(QStringLiteral("p3"), QPointF(10, 10));
+    t->setPoint(QStringLiteral("p4"), QPointF(0, 10));
+    textOf(*t)->setParameters(QStringLiteral("Visible"), textVisible);
+    t->rebuild();
+    const QRectF textBox = textOf(*t)->getBoundingBox();
+    QVERIFY(!textBox.isNull());
+    const QRectF buildBox = withBuilds ? QRectF(0, 0, 10, 10) : QRectF();
+    const QRectF expected = measured ? buildBox.united(textBox) : buildBox;
+    VEL_COMPARE_RECT(t->engine()->getSvgRect(), expected);
+    VEL_COMPARE_RECT(t->engine()->boundingRect(0), expected);
+    // Texts are never part of the shape.
+    VEL_COMPARE_RECT(t->engine()->shape().boundingRect(), buildBox);
+}
+
+void tst_Evaluation::buildOtherInfoWidensTheCachedBox()
+{
+    auto t = std::make_unique<ConfigurableTestItem>(
+        pointsAnd({"p1", "p2", "p3", "p4"},
+                  QStringLiteral("<build id=\"first\" process=\"M_p1 L_p2 L_p3 L_p4\"/>") + label.arg("Hi")));
+    t->setPoint(QStringLiteral("p3"), QPointF(10, 10));
+    t->rebuild();
+    VelSVGDefineText* text = textOf(*t);
+    const QRectF before = t->engine()->boundingRect(0);
+    text->setParameters(QStringLiteral("Point"), QPointF(200, 300));
+    VEL_COMPARE_RECT(t->engine()->boundingRect(0), before);
+    t->engine()->buildOtherInfo(QJsonObject());
+    VEL_COMPARE_RECT(t->engine()->boundingRect(0), before.united(text->getBoundingBox()));
 }
 
 QTEST_MAIN(tst_Evaluation)
