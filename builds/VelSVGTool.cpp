@@ -439,12 +439,13 @@ QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text
     QVector<EditAction> actions;
     const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     actions.reserve(items.size());
+    // As in the build's process grammar, an item's second "_" ends its arguments.
     for (const QString& item : items) {
-        const int join = item.indexOf(QLatin1Char('_'));
-        if (join < 0)
+        const QStringList parts = item.split(QLatin1Char('_'));
+        if (parts.size() < 2)
             actions.append(makeEditAction(item, QStringList()));
         else
-            actions.append(makeEditAction(item.left(join), item.mid(join + 1).split(QLatin1Char(','))));
+            actions.append(makeEditAction(parts.at(0), parts.at(1).split(QLatin1Char(','))));
     }
     return actions;
 }
