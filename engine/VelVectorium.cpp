@@ -740,11 +740,13 @@ void VelVectorium::initControlPoints(QJsonArray& positions, float dx, float dy, 
             points.append(current);
             continue;
         }
-        if (define && std::abs(p.y() - 10000.0) <= 1.0)
-            p.setY(current.y());
         points.append(p);
-        if (define)
-            define->editProcess(p);
+        if (!define)
+            continue;
+        // A saved height of 10000 stands for "keep the current height".
+        if (std::abs(p.y() - 10000.0) <= 1.0)
+            p.setY(current.y());
+        define->editProcess(p);
     }
     recaculateAll();
 }

@@ -4,6 +4,7 @@
 
 #include "testutil.h"
 
+#include "VelSVGBuild.h"
 #include "VelSVGDefineElement.h"
 
 #include <QJsonArray>
@@ -41,6 +42,25 @@ const char* const threeCustom = "<logic><define id=\"DEP0\" type=\"customizePoin
                                 "<define id=\"DEP2\" type=\"customizePoint\"/>"
                                 "<editor id=\"DEP0\"/><editor id=\"DEP1\"/><editor id=\"DEP2\"/></logic>";
 
+// DEP0 starts at (10, 0) and drags itself; its range is the length from A,
+// which must not pass through zero. M follows as the middle of A and DEP0;
+// the build outlines the triangle A, DEP0, T.
+const char* const rangedDrag = "<logic><define id=\"A\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
+                               "<define id=\"T\" type=\"point\" method=\"null\" para1=\"0\" para2=\"20\"/>"
+                               "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"10\" para2=\"0\"/>"
+                               "<define id=\"M\" type=\"point\" method=\"middle\" para1=\"A\" para2=\"DEP0\"/>"
+                               "<define id=\"D\" type=\"dis\" method=\"twoPoint\" para1=\"A\" para2=\"DEP0\"/>"
+                               "<build id=\"b\" process=\"M_A L_DEP0 L_T\"/>"
+                               "<editor id=\"DEP0\" result=\"posTran_DEP0\" bool=\"D\"/></logic>";
+
+// Two self-dragging control points and a middle that follows a free point.
+const char* const twoDraggable =
+    "<logic><define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"2\"/>"
+    "<define id=\"DEP1\" type=\"point\" method=\"null\" para1=\"3\" para2=\"4\"/>"
+    "<define id=\"C\" type=\"customizePoint\"/>"
+    "<define id=\"M\" type=\"point\" method=\"middle\" para1=\"DEP0\" para2=\"C\"/>"
+    "<editor id=\"DEP0\" result=\"posTran_DEP0\"/><editor id=\"DEP1\" result=\"posTran_DEP1\"/></logic>";
+
 } // namespace
 
 class tst_ControlPoints : public QObject
@@ -57,6 +77,15 @@ private slots:
     void writeUnknownName();
     void nonFinitePositionsChangeNothing_data();
     void nonFinitePositionsChangeNothing();
+    void dragStep_data();
+    void dragStep();
+    void dragWithoutBoxAdjustment();
+    void dragNamingNothing();
+    void replayNotApplied();
+    void replayPositions();
+    void replayKeepsHeight_data();
+    void replayKeepsHeight();
+    void replayNonFinite();
 };
 
 void tst_ControlPoints::pickDistance_data()
@@ -173,6 +202,158 @@ void tst_ControlPoints::nonFinitePositionsChangeNothing()
     QVERIFY(!f.engine()->setParameters(QMatrix(), QStringLiteral("DEP1"), position).isValid());
     QVERIFY(!f.item->getParameters(QStringLiteral("ResetSymbolIconsPosition")).isValid());
     QCOMPARE(f.item->boxChangeCount(), boxChanges);
+}
+
+void tst_ControlPoints::dragStep_data()
+{
+    QTest::addColumn<QPointF>("request");
+    QTest::addColumn<QPointF>("expected");
+
+    QTest::newRow("accepted") << QPointF(20, 0) << QPointF(20, 0);
+    QTest::newRow("accepted off the axis") << QPointF(30, 5) << QPointF(30, 5);
+    QTest::newRow("length through zero: undone") << QPointF(-5, 0) << QPointF(10, 0);
+}
+
+void tst_ControlPoints::dragStep()
+{
+    QFETCH(QPointF, request);
+    QFETCH(QPointF, expected);
+    Fixture f(QString::fromLatin1(rangedDrag));
+    f.item->setBoundingBox(QRectF(1, 2, 3, 4), false);
+    const int boxChanges = f.item->boxChangeCount();
+    VelVectorium* engine = f.engine();
+
+    QCOMPARE(engine->setParameters(QMatrix(), QStringLiteral("DEP0"), request), QVariant(0));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), expected);
+    VEL_COMPARE_POINT(f.pointOf("M"), expected / 2);
+    // Outline, drawing box and item box are those of the final state: an
+    // undone step leaves them as they were.
+    Fixture reference(QString::fromLatin1(rangedDrag));
+    reference.obj("DEP0")->setParameters(QStringLiteral("Point"), expected);
+    reference.engine()->buildSVG();
+    const QRectF box = reference.engine()->getSvgRect();
+    QVERIFY(testutil::fuzzyEqual(engine->getSvgRect(), box));
+    QVERIFY(testutil::fuzzyEqual(engine->boundingRect(0), box));
+    QCOMPARE(*engine->getBuilds().first()->getPath(), *reference.engine()->getBuilds().first()->getPath());
+    QVERIFY(testutil::fuzzyEqual(f.item->getBoundingBox(), box));
+    QCOMPARE(f.item->boxChangeCount(), boxChanges + 1);
+    VEL_COMPARE_POINT(engine->getParameters(QMatrix(), QStringLiteral("DEP0")).toPointF(), expected);
+}
+
+void tst_ControlPoints::dragWithoutBoxAdjustment()
+{
+    Fixture f(QString::fromLatin1(rangedDrag));
+    f.item->setDataMatrix(QMatrix(1, 0, 0, 1, 100, 0));
+    f.item->setBoundingBox(QRectF(1, 2, 3, 4), false);
+    const int boxChanges = f.item->boxChangeCount();
+    // (20, 0) in the template is (120, 0) for the item and (240, 0) after a scale by 2.
+    f.engine()->editProcessWithoutAdjustItemMatrix(QMatrix(2, 0, 0, 2, 0, 0), QStringLiteral("DEP0"), QPointF(240, 0));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(20, 0));
+    VEL_COMPARE_POINT(f.pointOf("M"), QPointF(10, 0));
+    QVERIFY(testutil::fuzzyEqual(f.engine()->getSvgRect().right(), 20));
+    QCOMPARE(f.item->getBoundingBox(), QRectF(1, 2, 3, 4));
+    QCOMPARE(f.item->boxChangeCount(), boxChanges);
+    VEL_COMPARE_POINT(f.engine()->getParameters(QMatrix(2, 0, 0, 2, 0, 0), QStringLiteral("DEP0")).toPointF(),
+                      QPointF(240, 0));
+
+    // A singular matrix has no way back into the template: nothing moves.
+    f.engine()->editProcessWithoutAdjustItemMatrix(QMatrix(0, 0, 0, 0, 0, 0), QStringLiteral("DEP0"), QPointF(0, 0));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(20, 0));
+    f.engine()->editProcessWithoutAdjustItemMatrix(QMatrix(), QStringLiteral("DEP0"), QPointF(std::nan(""), 0));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(20, 0));
+}
+
+void tst_ControlPoints::dragNamingNothing()
+{
+    Fixture f(QString::fromLatin1(rangedDrag));
+    const QRectF box = f.engine()->getSvgRect();
+    f.engine()->editProcessWithoutAdjustItemMatrix(QMatrix(), QStringLiteral("DEP5"), QPointF(50, 50));
+    f.engine()->editProcessWithoutAdjustItemMatrix(QMatrix(), QStringLiteral("b"), QPointF(50, 50));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(10, 0));
+    QCOMPARE(f.engine()->getSvgRect(), box);
+}
+
+void tst_ControlPoints::replayNotApplied()
+{
+    Fixture f(QString::fromLatin1(twoDraggable));
+    f.place(QStringLiteral("C"), QPointF(9, 8));
+    VEL_COMPARE_POINT(f.pointOf("M"), QPointF(0.5, 1));
+    QJsonArray positions{50, 60, 70, 80};
+    QVector<QPointF> points;
+    f.engine()->initControlPoints(positions, 0, 0, points, false);
+    QVERIFY(points.isEmpty());
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(1, 2));
+    VEL_COMPARE_POINT(f.pointOf("DEP1"), QPointF(3, 4));
+    // Every definition was evaluated again all the same.
+    VEL_COMPARE_POINT(f.pointOf("M"), QPointF(5, 5));
+}
+
+void tst_ControlPoints::replayPositions()
+{
+    Fixture f(QString::fromLatin1(twoDraggable));
+    f.place(QStringLiteral("C"), QPointF(1, 2));
+    QJsonArray positions{15, 25, 35, 45, 55, 65};
+    QVector<QPointF> points{QPointF(-1, -1)};
+    f.engine()->initControlPoints(positions, 5, 10, points, true);
+    QCOMPARE(points, (QVector<QPointF>{{-1, -1}, {10, 15}, {30, 35}, {50, 55}}));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(10, 15));
+    VEL_COMPARE_POINT(f.pointOf("DEP1"), QPointF(30, 35));
+    VEL_COMPARE_POINT(f.pointOf("M"), QPointF(5.5, 8.5));
+
+    // An odd count: the last position has no y and reads it as 0; entries
+    // that are no numbers read as 0 too.
+    QJsonArray odd{QStringLiteral("x"), 7, 9};
+    points.clear();
+    f.engine()->initControlPoints(odd, 0, 0, points, true);
+    QCOMPARE(points, (QVector<QPointF>{{0, 7}, {9, 0}}));
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(0, 7));
+    VEL_COMPARE_POINT(f.pointOf("DEP1"), QPointF(9, 0));
+}
+
+void tst_ControlPoints::replayKeepsHeight_data()
+{
+    QTest::addColumn<double>("savedY");
+    QTest::addColumn<float>("dy");
+    QTest::addColumn<double>("expectedY");
+
+    QTest::newRow("10000 keeps the height") << 10000.0 << 0.0f << 2.0;
+    QTest::newRow("one above, inclusive") << 10001.0 << 0.0f << 2.0;
+    QTest::newRow("one below, inclusive") << 9999.0 << 0.0f << 2.0;
+    QTest::newRow("after the offset") << 10005.0 << 5.0f << 2.0;
+    QTest::newRow("further off moves") << 10001.5 << 0.0f << 10001.5;
+    QTest::newRow("offset takes it out of reach") << 10000.0 << 5.0f << 9995.0;
+}
+
+void tst_ControlPoints::replayKeepsHeight()
+{
+    QFETCH(double, savedY);
+    QFETCH(float, dy);
+    QFETCH(double, expectedY);
+    Fixture f(QString::fromLatin1(twoDraggable));
+    QJsonArray positions{40, savedY};
+    QVector<QPointF> points;
+    f.engine()->initControlPoints(positions, 0, dy, points, true);
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(40, expectedY));
+    // The list holds the position as saved, less the offsets.
+    QCOMPARE(points, QVector<QPointF>{QPointF(40, savedY - dy)});
+}
+
+void tst_ControlPoints::replayNonFinite()
+{
+    Fixture f(QString::fromLatin1(twoDraggable));
+    const double inf = std::numeric_limits<double>::infinity();
+    QJsonArray positions{std::nan(""), 5, 6, 7};
+    QVector<QPointF> points;
+    f.engine()->initControlPoints(positions, 0, 0, points, true);
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(1, 2));
+    VEL_COMPARE_POINT(f.pointOf("DEP1"), QPointF(6, 7));
+    QCOMPARE(points, (QVector<QPointF>{{1, 2}, {6, 7}}));
+
+    QJsonArray finite{20, 30};
+    points.clear();
+    f.engine()->initControlPoints(finite, inf, 0, points, true);
+    VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(1, 2));
+    QCOMPARE(points, QVector<QPointF>{QPointF(1, 2)});
 }
 
 QTEST_MAIN(tst_ControlPoints)
