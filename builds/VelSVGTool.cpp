@@ -461,9 +461,35 @@ void VelSVGTool::runEditAction(VelVectorium* engine, const EditAction& action, Q
 }
 
 // ---------------------------------------------------------------- arcs
-// Placeholder until the path part's work brings the arc approximation.
 
-QVector<float> VelSVGTool::arc_to_bezier(float, float, float, float, float, float)
+// The unit arc of half-angle h about the x axis has the control polygon
+// (x0, -y0), (x0 + tx, -ty), (x0 + tx, ty), (x0, y0); it is rotated onto the
+// arc's middle angle and scaled onto the ellipse. Always eight finite values:
+// a sweep whose half-angle sine is 0 takes the limit ty = 0 (the curve
+// collapses onto its start point), and an arc whose curve is not finite
+// (non-finite or overflowing arguments) gives zeros. Callers that must add
+// nothing for a zero sweep test the sweep themselves.
+QVector<float> VelSVGTool::arc_to_bezier(float cx, float cy, float rx, float ry, float startAngle, float sweepAngle)
 {
-    return QVector<float>(8, 0.0f);
+    const double h = double(sweepAngle) / 2.0;
+    const float x0 = float(std::cos(h));
+    const float y0 = float(std::sin(h));
+    const float tx = (1 - x0) * 4 / 3;
+    const float ty = y0 == 0.0f ? 0.0f : y0 - tx * x0 / y0;
+    const float px[4] = {x0, x0 + tx, x0 + tx, x0};
+    const float py[4] = {-y0, -ty, ty, y0};
+    const double middle = double(startAngle) + h;
+    const float s = float(std::sin(middle));
+    const float c = float(std::cos(middle));
+
+    QVector<float> result;
+    result.reserve(8);
+    for (int i = 0; i < 4; ++i) {
+        const float x = (c * px[i] - s * py[i]) * rx + cx;
+        const float y = (c * py[i] + s * px[i]) * ry + cy;
+        if (!std::isfinite(x) || !std::isfinite(y))
+            return QVector<float>(8, 0.0f);
+        result << x << y;
+    }
+    return result;
 }

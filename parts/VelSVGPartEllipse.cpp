@@ -1,6 +1,43 @@
 #include "VelSVGPartEllipse.h"
 
+#include "VelNumber.h"
+
 VelSVGPartEllipse::VelSVGPartEllipse(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
 {
+    radiusX = readFloat(QStringLiteral("rx"));
+    radiusY = readFloat(QStringLiteral("ry"));
+    centre = QPointF(readFloat(QStringLiteral("cx")), readFloat(QStringLiteral("cy")));
+}
+
+QVariant VelSVGPartEllipse::getParameters(QString name)
+{
+    if (name == QLatin1String("Point"))
+        return centre;
+    return VelSVGPartElement::getParameters(name);
+}
+
+void VelSVGPartEllipse::setParameters(QString name, QVariant value)
+{
+    if (name == QLatin1String("Point")) {
+        const QPointF p = value.toPointF();
+        if (value.canConvert<QPointF>() && velFinite(p.x(), p.y()))
+            centre = p;
+        return;
+    }
+    VelSVGPartElement::setParameters(name, value);
+}
+
+void VelSVGPartEllipse::editPosTran(QPointF offset)
+{
+    const QPointF moved = centre + offset;
+    if (velFinite(moved.x(), moved.y()))
+        centre = moved;
+}
+
+QPainterPath* VelSVGPartEllipse::buildProcess(QMatrix)
+{
+    QPainterPath* out = resetPath();
+    out->addEllipse(centre, radiusX, radiusY);
+    return out;
 }

@@ -2,13 +2,19 @@
 
 #include "VelSVGPartElement.h"
 
-// Placeholder: geometry, parameters and outline come with the drawing-parts work.
+// An "ellipse": centre and two radii; parameter "Point" (the radii are set
+// through the accessors by edit actions, not by parameter).
 class VEL_EXPORT VelSVGPartEllipse : public VelSVGPartElement
 {
     Q_OBJECT
 
 public:
     VelSVGPartEllipse(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QVariant getParameters(QString name) override;
+    void setParameters(QString name, QVariant value) override;
+    void editPosTran(QPointF offset) override;
+    QPainterPath* buildProcess(QMatrix matrix) override;
 
     QPointF getCentre() const { return centre; }
     float getRadiusX() const { return radiusX; }

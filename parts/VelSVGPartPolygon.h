@@ -2,11 +2,16 @@
 
 #include "VelSVGPartPolyline.h"
 
-// Placeholder: geometry, parameters and outline come with the drawing-parts work.
+// A "polygon": a polyline closed by a segment back to its first point. Its
+// points are not exposed as parameters: only "ID" is answered.
 class VEL_EXPORT VelSVGPartPolygon : public VelSVGPartPolyline
 {
     Q_OBJECT
 
 public:
     VelSVGPartPolygon(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QVariant getParameters(QString name) override;
+    void setParameters(QString name, QVariant value) override;
+    QPainterPath* buildProcess(QMatrix matrix) override;
 };

@@ -2,11 +2,23 @@
 
 #include "VelSVGPartElement.h"
 
-// Placeholder: geometry, parameters and outline come with the drawing-parts work.
+#include <QVector>
+
+// A "polyline": the points of its "points" attribute as a point list
+// ("Points", "PointIndex").
 class VEL_EXPORT VelSVGPartPolyline : public VelSVGPartElement
 {
     Q_OBJECT
 
 public:
     VelSVGPartPolyline(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    QVariant getParameters(QString name) override;
+    void setParameters(QString name, QVariant value) override;
+    QPainterPath* buildProcess(QMatrix matrix) override;
+
+    const QVector<QPointF>& getPoints() const { return points; }
+
+protected:
+    QVector<QPointF> points;
 };
