@@ -212,6 +212,14 @@ QVector<VelSVGRef> refsOf(const QStringList& names)
     return refs;
 }
 
+VelSVGTool::EditAction argumentsOf(const QStringList& list)
+{
+    VelSVGTool::EditAction action;
+    action.paras = list;
+    action.refs = refsOf(list);
+    return action;
+}
+
 // How an action word turns the drag into what its function receives.
 enum Input : unsigned
 {
@@ -240,10 +248,13 @@ void runTran(VelVectorium* e, const Action& a, QPointF v, bool)
     translate(e, a.refs.cbegin(), a.refs.cend(), v);
 }
 
+// The rate words read their first argument as the rate and the rest as names.
 void runTranRate(VelVectorium* e, const Action& a, QPointF v, bool)
 {
-    if (!a.refs.isEmpty())
-        translate(e, a.refs.cbegin() + 1, a.refs.cend(), QPointF(v.x() * a.rate, v.y() * a.rate));
+    if (a.refs.isEmpty())
+        return;
+    const float rate = a.refs.first().number;
+    translate(e, a.refs.cbegin() + 1, a.refs.cend(), QPointF(v.x() * rate, v.y() * rate));
 }
 
 void runRadius(VelVectorium* e, const Action& a, QPointF p, bool)
@@ -254,7 +265,7 @@ void runRadius(VelVectorium* e, const Action& a, QPointF p, bool)
 void runRadiusRate(VelVectorium* e, const Action& a, QPointF p, bool)
 {
     if (!a.refs.isEmpty())
-        setRadii(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.rate);
+        setRadii(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.refs.first().number);
 }
 
 void runAxis(VelVectorium* e, const Action& a, QPointF p, bool xAxis)
@@ -265,7 +276,7 @@ void runAxis(VelVectorium* e, const Action& a, QPointF p, bool xAxis)
 void runAxisRate(VelVectorium* e, const Action& a, QPointF p, bool xAxis)
 {
     if (!a.refs.isEmpty())
-        setAxes(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.rate, xAxis);
+        setAxes(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.refs.first().number, xAxis);
 }
 
 void runTransform(VelVectorium* e, const Action& a, QPointF, bool)
@@ -350,77 +361,61 @@ QPointF actionInput(unsigned input, QPointF delta, QPointF position)
 
 } // namespace
 
+// The public functions take their argument lists as written; they run the
+// same steps as the action words, on lists split here.
+
 void VelSVGTool::editPosTran(VelVectorium* engine, const QStringList& names, QPointF offset)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(names);
-    translate(engine, refs.cbegin(), refs.cend(), offset);
+    if (engine)
+        runTran(engine, argumentsOf(names), offset, false);
 }
 
 void VelSVGTool::editPosTranRate(VelVectorium* engine, const QStringList& list, QPointF offset)
 {
-    if (!engine || list.isEmpty())
-        return;
-    const float rate = velToFloat(list.first());
-    const QVector<VelSVGRef> refs = refsOf(list);
-    translate(engine, refs.cbegin() + 1, refs.cend(), QPointF(offset.x() * rate, offset.y() * rate));
+    if (engine)
+        runTranRate(engine, argumentsOf(list), offset, false);
 }
 
 void VelSVGTool::editPosRadius(VelVectorium* engine, const QStringList& names, QPointF point)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(names);
-    setRadii(engine, refs.cbegin(), refs.cend(), point, 1.0f);
+    if (engine)
+        runRadius(engine, argumentsOf(names), point, false);
 }
 
 void VelSVGTool::editPosRadiusRate(VelVectorium* engine, const QStringList& list, QPointF point)
 {
-    if (!engine || list.isEmpty())
-        return;
-    const QVector<VelSVGRef> refs = refsOf(list);
-    setRadii(engine, refs.cbegin() + 1, refs.cend(), point, velToFloat(list.first()));
+    if (engine)
+        runRadiusRate(engine, argumentsOf(list), point, false);
 }
 
 void VelSVGTool::editPosAxis(VelVectorium* engine, const QStringList& names, QPointF point, bool xAxis)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(names);
-    setAxes(engine, refs.cbegin(), refs.cend(), point, 1.0f, xAxis);
+    if (engine)
+        runAxis(engine, argumentsOf(names), point, xAxis);
 }
 
 void VelSVGTool::editPosAxisRate(VelVectorium* engine, const QStringList& list, QPointF point, bool xAxis)
 {
-    if (!engine || list.isEmpty())
-        return;
-    const QVector<VelSVGRef> refs = refsOf(list);
-    setAxes(engine, refs.cbegin() + 1, refs.cend(), point, velToFloat(list.first()), xAxis);
+    if (engine)
+        runAxisRate(engine, argumentsOf(list), point, xAxis);
 }
 
 void VelSVGTool::editAssignValue(VelVectorium* engine, const QStringList& list)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(list);
-    assign(engine, refs.cbegin(), refs.cend());
+    if (engine)
+        runAssign(engine, argumentsOf(list), QPointF(), false);
 }
 
 void VelSVGTool::editRecaculate(VelVectorium* engine, const QStringList& names)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(names);
-    recaculate(engine, refs.cbegin(), refs.cend());
+    if (engine)
+        runRecaculate(engine, argumentsOf(names), QPointF(), false);
 }
 
 void VelSVGTool::editTransform(VelVectorium* engine, const QStringList& list)
 {
-    if (!engine)
-        return;
-    const QVector<VelSVGRef> refs = refsOf(list);
-    transform(engine, refs.cbegin(), refs.cend());
+    if (engine)
+        runTransform(engine, argumentsOf(list), QPointF(), false);
 }
 
 VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QStringList& paras)
@@ -429,7 +424,6 @@ VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QSt
     action.word = word;
     action.paras = paras;
     action.refs = refsOf(paras);
-    action.rate = paras.isEmpty() ? 0.0f : velToFloat(paras.first());
     action.row = actionRows().value(word, -1);
     return action;
 }

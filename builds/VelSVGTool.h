@@ -45,8 +45,7 @@ public:
     {
         QString word;
         QStringList paras;
-        QVector<VelSVGRef> refs; // paras, split once
-        float rate = 0.0f;       // paras[0] as a number, for the rate words
+        QVector<VelSVGRef> refs; // paras, split once; the rate words read refs[0].number
         int row = -1;            // -1: a word outside the table, which does nothing
     };
 

@@ -140,7 +140,7 @@ void tst_EditActions::nonFiniteDragDoesNothing()
     const double nan = std::nan("");
     const double inf = std::numeric_limits<double>::infinity();
     run(engine, "posTran", {"P"}, QPointF(nan, 1), QPointF(0, 0));
-    run(engine, "posTranRate", {"1e38", "P"}, QPointF(1e38, 0), QPointF(0, 0));
+    run(engine, "posTranRate", {"1e38", "P"}, QPointF(1e300, 0), QPointF(0, 0));
     VelSVGTool::editPosTran(engine, {"P"}, QPointF(0, inf));
     VEL_COMPARE_POINT(pointOf(engine, "P"), QPointF(10, 10));
     auto* circle = qobject_cast<VelSVGPartCircle*>(engine->getObj("C", true));

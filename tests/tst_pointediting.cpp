@@ -283,7 +283,8 @@ void tst_PointEditing::changeAngleMidPoint()
 void tst_PointEditing::editorReadAgain()
 {
     // A second editor element re-reads everything: the later "result" wins.
-    auto t = makeItem(draggable("result=\"posTran_P\"", "<editor id=\"P\" result=\"posTranX_Q\"/>"));
+    auto t = makeItem(
+        draggable("result=\"posTran_P\"").replace("</logic>", "<editor id=\"P\" result=\"posTranX_Q\"/></logic>"));
     VelVectorium* engine = t->engine();
     QCOMPARE(engine->getEditors().size(), 2);
     pointDef(engine, "P")->editProcess(QPointF(13, 14));
