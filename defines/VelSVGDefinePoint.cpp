@@ -339,10 +339,14 @@ void VelSVGDefinePoint::readSpecial()
 void VelSVGDefinePoint::readLiquidConnectRight(const QString& text)
 {
     liquidConnectRight.clear();
+    // An item needs a key and at least one position to be anything but noise.
     for (const QString& item : text.split(QLatin1Char(' '))) {
         const QStringList parts = item.split(QLatin1Char('_'));
-        if (parts.size() == 2)
-            liquidConnectRight.insert(parts.at(0), parts.at(1).split(QLatin1Char(',')));
+        if (parts.size() != 2 || parts.at(0).isEmpty())
+            continue;
+        const QStringList positions = parts.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (!positions.isEmpty())
+            liquidConnectRight.insert(parts.at(0), positions);
     }
     liquidRight.clear();
     for (auto it = liquidConnectRight.cbegin(); it != liquidConnectRight.cend(); ++it) {
