@@ -79,6 +79,7 @@ private slots:
     void nonFinitePositionsChangeNothing();
     void dragStep_data();
     void dragStep();
+    void unrecordedSideRejectsEveryDrag();
     void dragWithoutBoxAdjustment();
     void dragNamingNothing();
     void replayNotApplied();
@@ -238,6 +239,22 @@ void tst_ControlPoints::dragStep()
     QVERIFY(testutil::fuzzyEqual(f.item->getBoundingBox(), box));
     QCOMPARE(f.item->boxChangeCount(), boxChanges + 1);
     VEL_COMPARE_POINT(engine->getParameters(QMatrix(), QStringLiteral("DEP0")).toPointF(), expected);
+}
+
+void tst_ControlPoints::unrecordedSideRejectsEveryDrag()
+{
+    // A "vertDis" in the range list whose side was never recorded is never
+    // satisfied, so every step is taken back.
+    Fixture f(QString::fromLatin1(rangedDrag)
+                  .replace("<editor", "<define id=\"L\" type=\"line\" method=\"lineWithTwoPt\" para1=\"A\" "
+                                      "para2=\"T\"/><define id=\"S\" type=\"dis\" method=\"vertDis\" "
+                                      "para1=\"DEP0\" para2=\"L\"/><editor")
+                  .replace("bool=\"D\"", "bool=\"D,S\""));
+    for (const QPointF& p : {QPointF(20, 0), QPointF(30, 5), QPointF(10, 1)}) {
+        f.engine()->setParameters(QMatrix(), QStringLiteral("DEP0"), p);
+        VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(10, 0));
+        VEL_COMPARE_POINT(f.pointOf("M"), QPointF(5, 0));
+    }
 }
 
 void tst_ControlPoints::dragWithoutBoxAdjustment()
