@@ -290,7 +290,7 @@ void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
                    QStringLiteral("%1: \"d\" separates numbers by blanks, which the parser removes (M10 20 reads as "
                                   "M1020); separate them by commas")
                        .arg(subject));
-        static const QRegularExpression unsupported(QStringLiteral("[A-DF-KN-UW-Ya-df-kn-uw-y]"));
+        static const QRegularExpression unsupported(QStringLiteral("[ABDFGIJKN-UW-Yabdfgijkn-uw-y]"));
         const QRegularExpressionMatch skipped = unsupported.match(data);
         if (skipped.hasMatch())
             report(Severity::Warning, element,
@@ -679,10 +679,10 @@ void VelTemplateChecker::checkElementOfKind(const Use& use, const QString& name,
 // Definitions evaluate once, in template order: one that reads a definition
 // standing later sees the value from before the evaluation, and a method that
 // records a reference at creation finds nothing there yet.
-bool VelTemplateChecker::checkOrder(const Use& use, const QString& text, const Symbol& target)
+void VelTemplateChecker::checkOrder(const Use& use, const QString& text, const Symbol& target)
 {
     if (!use.checkOrder || target.order < use.order)
-        return true;
+        return;
     const QString prefix = QStringLiteral("%1: %2 %3").arg(use.subject, use.attribute, quoted(text));
     if (target.element == use.element) {
         report(Severity::Warning, use.element,
@@ -697,7 +697,6 @@ bool VelTemplateChecker::checkOrder(const Use& use, const QString& text, const S
                QStringLiteral("%1 stands later (%2); this definition reads its value from before the evaluation")
                    .arg(prefix, where(target)));
     }
-    return false;
 }
 
 void VelTemplateChecker::checkConcatCycles()

@@ -102,9 +102,10 @@ private:
     void checkMovable(const Use& use, const QString& name);
     void checkElementOfKind(const Use& use, const QString& name, Vocabulary::Kind kind, const QString& what);
     void checkArgument(const Use& use, const Vocabulary::Argument& argument, const QString& text);
-    // A position reference; `index` checks "id:n" against the element's points.
+    // A position reference: an id answering "Point", or "id:n" within the
+    // element's "Points".
     void checkPosition(const Use& use, const QString& text);
-    bool checkOrder(const Use& use, const QString& text, const Symbol& target);
+    void checkOrder(const Use& use, const QString& text, const Symbol& target);
 
     // Lookups as the engine answers them once everything is loaded, and as
     // the loader answers them when only elements before `order` exist.
