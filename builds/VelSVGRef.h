@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VelNumber.h"
+
 #include <QString>
 
 // A reference string split once into its element id and optional point index
@@ -12,9 +14,10 @@ struct VelSVGRef
     QString indexText; // text after the first ":"
     int index = 0;     // indexText as a decimal integer (0 when unreadable)
     bool hasIndex = false;
+    float number = 0.0f; // the whole text as a template number, for literal arguments
 
     VelSVGRef() = default;
-    explicit VelSVGRef(const QString& reference) : text(reference), id(reference)
+    explicit VelSVGRef(const QString& reference) : text(reference), id(reference), number(velToFloat(reference))
     {
         const int colon = reference.indexOf(QLatin1Char(':'));
         if (colon >= 0) {

@@ -105,6 +105,8 @@ QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2
     const float uy = dy / len;
     float ax = f.fx - s * ux, ay = f.fy - s * uy; // behind the foot along the ray
     float bx = f.fx + s * ux, by = f.fy + s * uy; // ahead of it
+    if (!finite(ax, ay) || !finite(bx, by))
+        return result;
     const bool useX = std::fabs(dx) > epsilon;
     const auto param = [&](float px, float py) { return useX ? (px - x1) / dx : (py - y1) / dy; };
     float ta = param(ax, ay);
@@ -143,8 +145,7 @@ std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, flo
     return QPointF(x, y);
 }
 
-QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy,
-                                                    float r)
+QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r)
 {
     QMap<QString, QVariant> result;
     const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
@@ -155,24 +156,20 @@ QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2
         result.insert(QStringLiteral("right"), pointVariant(f.fx, f.fy));
         return result;
     }
-    if (!(f.h <= r))
+    // Through the centre the two crossings have no side to name them by.
+    if (!(f.h <= r) || f.h <= epsilon)
         return result;
-    float px, py; // n-perp: the unit vector from "right" to "left"
-    if (f.h > epsilon) {
-        const float nx = (f.fx - cx) / f.h;
-        const float ny = (f.fy - cy) / f.h;
-        px = -ny;
-        py = nx;
-    } else {
-        const float dx = x2 - x1;
-        const float dy = y2 - y1;
-        const float len = float(std::sqrt(double(dx * dx + dy * dy)));
-        px = dx / len;
-        py = dy / len;
-    }
+    const float nx = (f.fx - cx) / f.h;
+    const float ny = (f.fy - cy) / f.h;
+    const float px = -ny; // n-perp: the unit vector from "right" to "left"
+    const float py = nx;
     const float s = float(std::sqrt(double(r * r - f.h * f.h)));
-    result.insert(QStringLiteral("left"), pointVariant(f.fx + s * px, f.fy + s * py));
-    result.insert(QStringLiteral("right"), pointVariant(f.fx - s * px, f.fy - s * py));
+    const float lx = f.fx + s * px, ly = f.fy + s * py;
+    const float rx = f.fx - s * px, ry = f.fy - s * py;
+    if (!finite(lx, ly) || !finite(rx, ry))
+        return result;
+    result.insert(QStringLiteral("left"), pointVariant(lx, ly));
+    result.insert(QStringLiteral("right"), pointVariant(rx, ry));
     return result;
 }
 

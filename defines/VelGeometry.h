@@ -20,7 +20,11 @@ namespace VelGeometry {
 
 constexpr float epsilon = 1e-06f;
 
-enum class LineKind { Line = 1, Ray = 2 };
+enum class LineKind
+{
+    Line = 1,
+    Ray = 2
+};
 
 // Angle of the direction P1 -> P2, counter-clockwise as seen on the screen,
 // in radians in [0, 2*pi). Straight up on the screen is pi/2. Equal points give 0.
@@ -40,9 +44,8 @@ VEL_EXPORT std::optional<QPointF> interTwoLines(float x1, float y1, float x2, fl
                                                 float y4, LineKind kind);
 
 // The whole line P1P2 against the circle: "left" and "right" by side of the
-// centre. A line through the exact centre has no side: "left" is then the
-// point ahead in the line's direction P1 -> P2 and "right" the one behind.
-// A miss or a line without direction gives the empty map.
+// centre. A miss, a line without direction and a line through the exact
+// centre (within 1e-06, where the crossings have no side) give the empty map.
 VEL_EXPORT QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx,
                                                                float cy, float r);
 

@@ -2,11 +2,37 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+class VelSVGDefineDis;
+
+// A condition of the template that guards drags: a point kept between two
+// others, or a distance kept within bounds. It answers isSatisfiedRange()
+// with the truth value of its last evaluation.
 class VEL_EXPORT VelSVGDefineBool : public VelSVGDefineElement
 {
-    Q_OBJECT
-
 public:
     VelSVGDefineBool(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    void recaculate() override;
+    bool isSatisfiedRange() override;
+
+private:
+    struct Method
+    {
+        QLatin1String name;
+        int paraCount;
+        // Defaults of the optional arguments that follow the required ones.
+        const char* const* defaults;
+        int defaultCount;
+        void (VelSVGDefineBool::*run)();
+    };
+    static const Method* findMethod(const QString& name);
+
+    void inSegment();
+    void satisfyRange();
+    VelSVGDefineDis* distanceArgument(int index) const;
+    // A bound: the value of the distance of that id, else the number itself.
+    bool bound(int index, float* value) const;
+
+    const Method* methodEntry = nullptr;
+    bool satisfied = true;
 };

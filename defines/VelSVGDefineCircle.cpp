@@ -1,6 +1,89 @@
 #include "VelSVGDefineCircle.h"
 
+#include "VelGeometry.h"
+#include "VelNumber.h"
+#include "VelSVGTool.h"
+
+#include <cmath>
+
 VelSVGDefineCircle::VelSVGDefineCircle(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGDefineElement(engine_, item_, element_)
+    : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method)),
+      radius(readFloat(QStringLiteral("r"))), centre(readFloat(QStringLiteral("cx")), readFloat(QStringLiteral("cy")))
 {
+    if (!methodEntry)
+        return;
+    appendParas(methodEntry->paraCount);
+    (this->*methodEntry->run)();
+}
+
+const VelSVGDefineCircle::Method* VelSVGDefineCircle::findMethod(const QString& name)
+{
+    static const Method methods[] = {
+        {QLatin1String("twoPoint"), 2, &VelSVGDefineCircle::twoPoint},
+    };
+    for (const Method& m : methods) {
+        if (name == m.name)
+            return &m;
+    }
+    return nullptr;
+}
+
+QVariant VelSVGDefineCircle::getParameters(QString name)
+{
+    if (name == QLatin1String("Point"))
+        return centre;
+    return VelSVGDefineElement::getParameters(name);
+}
+
+void VelSVGDefineCircle::setParameters(QString name, QVariant value)
+{
+    if (name == QLatin1String("Point")) {
+        const QPointF p = value.toPointF();
+        if (velFinite(p.x(), p.y()))
+            centre = p;
+        recaculate();
+        return;
+    }
+    if (name == QLatin1String("Radius")) {
+        const float r = value.toFloat();
+        if (std::isfinite(r))
+            radius = r;
+        recaculate();
+        return;
+    }
+    VelSVGDefineElement::setParameters(name, value);
+}
+
+void VelSVGDefineCircle::recaculate()
+{
+    if (methodEntry)
+        (this->*methodEntry->run)();
+}
+
+void VelSVGDefineCircle::editPosTran(QPointF offset)
+{
+    const QPointF c = centre + offset;
+    if (velFinite(c.x(), c.y()))
+        centre = c;
+}
+
+QPointF VelSVGDefineCircle::getDirPoint(QPointF current, QPointF requested)
+{
+    const float t =
+        VelGeometry::directionAngle(float(centre.x()), float(centre.y()), float(requested.x()), float(requested.y()));
+    // The screen angle turns the other way in template coordinates (y down).
+    const double theta = -double(t);
+    const QPointF p(std::cos(theta) * radius + centre.x(), std::sin(theta) * radius + centre.y());
+    return velFinite(p.x(), p.y()) ? p : current;
+}
+
+void VelSVGDefineCircle::twoPoint()
+{
+    const QPointF c = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p = VelSVGTool::getPosition(engine, ref(1));
+    const float r = VelGeometry::pointDistance(p.x(), p.y(), c.x(), c.y());
+    if (!velFinite(c.x(), c.y()) || !std::isfinite(r))
+        return;
+    centre = c;
+    radius = r;
 }

@@ -2,11 +2,39 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+// A circular guide: a centre and a radius, fixed by "cx", "cy", "r" or
+// computed by a method. Points dragged along it stay on the circle.
 class VEL_EXPORT VelSVGDefineCircle : public VelSVGDefineElement
 {
-    Q_OBJECT
-
 public:
     VelSVGDefineCircle(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    // "Point": the centre. The radius is not a readable parameter.
+    QVariant getParameters(QString name) override;
+    // "Point" and "Radius" write, then re-run the method, which replaces
+    // them again on a circle that has one.
+    void setParameters(QString name, QVariant value) override;
+    void recaculate() override;
+    void editPosTran(QPointF offset) override;
+    // The point of the circle in the direction of `requested` as seen from
+    // the centre; `current` is not used.
+    QPointF getDirPoint(QPointF current, QPointF requested) override;
+
+    QPointF getCentre() const { return centre; }
+    float getRadius() const { return radius; }
+
+private:
+    struct Method
+    {
+        QLatin1String name;
+        int paraCount;
+        void (VelSVGDefineCircle::*run)();
+    };
+    static const Method* findMethod(const QString& name);
+
+    void twoPoint();
+
+    const Method* methodEntry = nullptr;
+    float radius = 0.0f;
+    QPointF centre;
 };

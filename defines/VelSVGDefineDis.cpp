@@ -1,6 +1,223 @@
 #include "VelSVGDefineDis.h"
 
+#include "VelGeometry.h"
+#include "VelSVGPartCircle.h"
+#include "VelSVGTool.h"
+#include "VelVectorium.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Far enough along the first direction that the "twoPoint" range test can
+// tell on which side of the first position the second one lies.
+constexpr float farDistance = 1000000.0f;
+
+} // namespace
+
 VelSVGDefineDis::VelSVGDefineDis(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGDefineElement(engine_, item_, element_)
+    : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method))
 {
+    if (!methodEntry)
+        return;
+    appendParas(methodEntry->paraCount);
+    if (methodEntry->prepare)
+        (this->*methodEntry->prepare)();
+    if (methodEntry->runAtCreation)
+        (this->*methodEntry->run)();
+}
+
+const VelSVGDefineDis::Method* VelSVGDefineDis::findMethod(const QString& word)
+{
+    static const Method table[] = {
+        {QLatin1String("vertDis"), 2, &VelSVGDefineDis::vertDis, nullptr, true, Range::SideOfLine},
+        // The length is first computed at the first re-evaluation.
+        {QLatin1String("twoPoint"), 2, &VelSVGDefineDis::twoPoint, &VelSVGDefineDis::fixFarPoint, false,
+         Range::Direction},
+        {QLatin1String("getRadius"), 1, &VelSVGDefineDis::getRadius, nullptr, true, Range::None},
+        {QLatin1String("max"), 2, &VelSVGDefineDis::maxOf, nullptr, true, Range::None},
+        {QLatin1String("min"), 2, &VelSVGDefineDis::minOf, nullptr, true, Range::None},
+        {QLatin1String("angleOfLine"), 2, &VelSVGDefineDis::angleOfLine, &VelSVGDefineDis::readBaseAngle, true,
+         Range::None},
+        {QLatin1String("rateOfDis"), 2, &VelSVGDefineDis::rateOfDis, nullptr, true, Range::None},
+    };
+    for (const Method& entry : table) {
+        if (word == entry.word)
+            return &entry;
+    }
+    return nullptr;
+}
+
+void VelSVGDefineDis::recaculate()
+{
+    if (methodEntry)
+        (this->*methodEntry->run)();
+}
+
+void VelSVGDefineDis::assignValue(VelSVGElement* source)
+{
+    const auto* other = qobject_cast<VelSVGDefineDis*>(source);
+    if (!other)
+        return;
+    value = other->value;
+    if (methodEntry && methodEntry->run == &VelSVGDefineDis::getRadius) {
+        if (auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->getObj(ref(0).id, true) : nullptr))
+            circle->setRadius(value);
+    }
+}
+
+void VelSVGDefineDis::changeValue(QString name, QVariant value_)
+{
+    const Range range = methodEntry ? methodEntry->range : Range::None;
+    if (name == QLatin1String("Side")) {
+        if (range == Range::SideOfLine) {
+            recaculate();
+            initialSide = side;
+        }
+        return;
+    }
+    if (name == QLatin1String("Init")) {
+        if (range == Range::SideOfLine) {
+            vertDis();
+            initialSide = side;
+        } else if (range == Range::Direction) {
+            fixFarPoint();
+        }
+        return;
+    }
+    VelSVGDefineElement::changeValue(name, value_);
+}
+
+bool VelSVGDefineDis::isSatisfiedRange()
+{
+    switch (methodEntry ? methodEntry->range : Range::None) {
+    case Range::SideOfLine:
+        return initialSide * side > 0;
+    case Range::Direction:
+        return directionKept();
+    case Range::None:
+        break;
+    }
+    return true;
+}
+
+void VelSVGDefineDis::store(float result)
+{
+    if (std::isfinite(result))
+        value = result;
+}
+
+QPointF VelSVGDefineDis::position(int index) const
+{
+    return VelSVGTool::getPosition(engine, ref(index));
+}
+
+VelSVGDefineDis* VelSVGDefineDis::distanceAt(int index) const
+{
+    return engine ? qobject_cast<VelSVGDefineDis*>(engine->getObj(ref(index).id, true)) : nullptr;
+}
+
+void VelSVGDefineDis::vertDis()
+{
+    const QPointF p = position(0);
+    const QMap<QString, QVariant> line = VelSVGTool::getLine(engine, ref(1));
+    const QPointF start = line.value(QStringLiteral("start")).toPointF();
+    const QPointF end = line.value(QStringLiteral("end")).toPointF();
+    const float px = float(p.x()), py = float(p.y());
+    const float sx = float(start.x()), sy = float(start.y());
+    const float ex = float(end.x()), ey = float(end.y());
+    const float dx = ex - sx;
+    const float dy = ey - sy;
+    const float l2 = dx * dx + dy * dy;
+    float length = 0.0f;
+    if (l2 > VelGeometry::epsilon) {
+        // The foot of the perpendicular from P onto the line.
+        const float k = dx * ey - dy * ex;
+        const float m = dx * px + dy * py;
+        const double fx = double((m * dx - k * dy) / l2) - px;
+        const double fy = double((m * dy + k * dx) / l2) - py;
+        length = float(std::sqrt(fx * fx + fy * fy));
+    }
+    const float newSide = dy * px + (sx - ex) * py + (dx * ey - dy * ex);
+    if (!std::isfinite(length) || !std::isfinite(newSide))
+        return;
+    value = length;
+    side = newSide;
+}
+
+void VelSVGDefineDis::twoPoint()
+{
+    const QPointF a = position(0);
+    const QPointF b = position(1);
+    const float dx = float(a.x()) - float(b.x());
+    const float dy = float(a.y()) - float(b.y());
+    store(std::sqrt(dx * dx + dy * dy));
+}
+
+void VelSVGDefineDis::getRadius()
+{
+    if (const auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->getObj(ref(0).id, true) : nullptr))
+        store(circle->getRadius());
+}
+
+void VelSVGDefineDis::maxOf()
+{
+    const VelSVGDefineDis* a = distanceAt(0);
+    const VelSVGDefineDis* b = distanceAt(1);
+    if (a && b)
+        store(std::max(a->value, b->value));
+}
+
+void VelSVGDefineDis::minOf()
+{
+    const VelSVGDefineDis* a = distanceAt(0);
+    const VelSVGDefineDis* b = distanceAt(1);
+    if (a && b)
+        store(std::min(a->value, b->value));
+}
+
+void VelSVGDefineDis::angleOfLine()
+{
+    const QPointF a = position(0);
+    const QPointF b = position(1);
+    float angle = VelGeometry::directionAngle(b.x(), b.y(), a.x(), a.y()) - baseAngle;
+    if (angle > 3.1415926f)
+        angle -= 6.2831852f;
+    store(angle);
+}
+
+void VelSVGDefineDis::rateOfDis()
+{
+    if (const VelSVGDefineDis* d = distanceAt(0))
+        store(ref(1).number * d->value);
+}
+
+void VelSVGDefineDis::fixFarPoint()
+{
+    const QPointF a = position(0);
+    const QPointF b = position(1);
+    if (const std::optional<QPointF> p = VelGeometry::pointAtDistance(a.x(), a.y(), b.x(), b.y(), farDistance))
+        farPoint = *p;
+}
+
+void VelSVGDefineDis::readBaseAngle()
+{
+    baseAngle = readFloat(QStringLiteral("para2"));
+}
+
+bool VelSVGDefineDis::directionKept() const
+{
+    const QPointF a = position(0);
+    const QPointF b = position(1);
+    const float fx = float(farPoint.x() - a.x());
+    const float fy = float(farPoint.y() - a.y());
+    float t = 0.0f;
+    if (std::fabs(fx) > VelGeometry::epsilon)
+        t = float(b.x() - a.x()) / fx;
+    else if (std::fabs(fy) > VelGeometry::epsilon)
+        t = float(b.y() - a.y()) / fy;
+    else
+        return false; // no direction was ever recorded
+    return t > 0;
 }

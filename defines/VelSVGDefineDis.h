@@ -2,7 +2,8 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+// A scalar computed from other elements: a length, an angle or a ratio.
+// "vertDis" and "twoPoint" also carry a range condition that a drag consults.
 class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
 {
     Q_OBJECT
@@ -10,9 +11,65 @@ class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
 public:
     VelSVGDefineDis(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    void recaculate() override;
+    // Copies a distance's value; a "getRadius" distance also writes it into its circle.
+    void assignValue(VelSVGElement* source) override;
+    // "Side" and "Init" record the reference side ("vertDis") or direction
+    // ("twoPoint"); other names go to the base.
+    void changeValue(QString name, QVariant value) override;
+    // "vertDis": still strictly on the recorded side of the line.
+    // "twoPoint": the length has not passed through zero. Others: true.
+    bool isSatisfiedRange() override;
+
     // The distance, read by points, booleans and other distances.
     float getValue() const { return value; }
+    float getSide() const { return side; }
+    float getInitialSide() const { return initialSide; }
+    QPointF getFarPoint() const { return farPoint; }
+    float getBaseAngle() const { return baseAngle; }
 
 private:
+    enum class Range
+    {
+        None,
+        SideOfLine,
+        Direction
+    };
+
+    struct Method
+    {
+        QLatin1String word;
+        int paraCount; // "para" attributes appended to paras
+        void (VelSVGDefineDis::*run)();
+        // Run at construction before (or, when runAtCreation is false, instead of) the method.
+        void (VelSVGDefineDis::*prepare)();
+        bool runAtCreation;
+        Range range;
+    };
+    static const Method* findMethod(const QString& word);
+
+    // Writes the value only when it is finite.
+    void store(float result);
+    QPointF position(int index) const;
+    // The distance definition named by argument index, or null.
+    VelSVGDefineDis* distanceAt(int index) const;
+
+    void vertDis();
+    void twoPoint();
+    void getRadius();
+    void maxOf();
+    void minOf();
+    void angleOfLine();
+    void rateOfDis();
+    void fixFarPoint();
+    void readBaseAngle();
+    bool directionKept() const;
+
     float value = 0.0f;
+    float side = 0.0f;
+    float initialSide = 0.0f;
+    QPointF farPoint;
+    float baseAngle = 0.0f;
+
+    const Method* methodEntry = nullptr;
 };

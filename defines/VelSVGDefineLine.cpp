@@ -1,6 +1,153 @@
 #include "VelSVGDefineLine.h"
 
-VelSVGDefineLine::VelSVGDefineLine(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGDefineElement(engine_, item_, element_)
+#include "VelNumber.h"
+#include "VelSVGTool.h"
+
+#include <cmath>
+
+namespace {
+
+bool finitePoint(const QPointF& p)
 {
+    return velFinite(p.x(), p.y());
+}
+
+} // namespace
+
+VelSVGDefineLine::VelSVGDefineLine(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method))
+{
+    if (!methodEntry)
+        return;
+    appendParas(methodEntry->paraCount);
+    (this->*methodEntry->run)();
+}
+
+const VelSVGDefineLine::Method* VelSVGDefineLine::findMethod(const QString& name)
+{
+    static const Method methods[] = {
+        {QLatin1String("lineWithTwoPt"), 2, &VelSVGDefineLine::lineWithTwoPt},
+        {QLatin1String("lineWithPointAndDirection"), 2, &VelSVGDefineLine::lineWithPointAndDirection},
+    };
+    for (const Method& m : methods) {
+        if (name == m.name)
+            return &m;
+    }
+    return nullptr;
+}
+
+QVariant VelSVGDefineLine::getParameters(QString name)
+{
+    if (name == QLatin1String("Line")) {
+        QMap<QString, QVariant> line;
+        line.insert(QStringLiteral("start"), start);
+        line.insert(QStringLiteral("end"), end);
+        return line;
+    }
+    return VelSVGDefineElement::getParameters(name);
+}
+
+void VelSVGDefineLine::setParameters(QString name, QVariant value)
+{
+    if (name == QLatin1String("PointIndex")) {
+        const QMap<QString, QVariant> map = value.toMap();
+        bool ok = false;
+        const int index = map.value(QStringLiteral("index")).toInt(&ok);
+        const QPointF p = map.value(QStringLiteral("value1")).toPointF();
+        if (!ok || !finitePoint(p))
+            return;
+        if (index == 0)
+            start = p;
+        else if (index == 1)
+            end = p;
+        return;
+    }
+    VelSVGDefineElement::setParameters(name, value);
+}
+
+void VelSVGDefineLine::recaculate()
+{
+    if (methodEntry)
+        (this->*methodEntry->run)();
+}
+
+void VelSVGDefineLine::editPosTran(QPointF offset)
+{
+    const QPointF s = start + offset;
+    const QPointF e = end + offset;
+    if (!finitePoint(s) || !finitePoint(e))
+        return;
+    start = s;
+    end = e;
+}
+
+std::optional<QPointF> VelSVGDefineLine::parallelPoint(const QPointF& g1, const QPointF& g2, const QPointF& p)
+{
+    const double g1x = float(g1.x());
+    const double g1y = float(g1.y());
+    const double g2x = float(g2.x());
+    const double g2y = float(g2.y());
+    const double px = float(p.x());
+    const double py = float(p.y());
+
+    // The guide's normal (a, b); the parallel is a*x + b*y + c = 0.
+    const double a = g2y - g1y;
+    const double b = g1x - g2x;
+    const double c = float(-(a * px + b * py));
+    QPointF second;
+    if (std::fabs(a) <= 1e-06) {
+        if (b == 0.0)
+            return std::nullopt;
+        second = QPointF(px + 20, -(a * (px + 20) + c) / b);
+    } else {
+        second = QPointF(-(b * (py + 20) + c) / a, py + 20);
+    }
+    if (!finitePoint(second))
+        return std::nullopt;
+    return second;
+}
+
+QPointF VelSVGDefineLine::getDirPoint(QPointF current, QPointF requested)
+{
+    const std::optional<QPointF> q = parallelPoint(start, end, current);
+    if (!q)
+        return current;
+    const float ax = float(current.x());
+    const float ay = float(current.y());
+    const float qx = float(q->x());
+    const float qy = float(q->y());
+    const float dx = qx - ax;
+    const float dy = qy - ay;
+    const float l2 = dx * dx + dy * dy;
+    if (!(std::fabs(l2) > 1e-06f))
+        return current;
+    const float k = dx * qy - dy * qx;
+    const float m = dx * float(requested.x()) + dy * float(requested.y());
+    const QPointF foot((m * dx - k * dy) / l2, (m * dy + k * dx) / l2);
+    return finitePoint(foot) ? foot : current;
+}
+
+void VelSVGDefineLine::lineWithTwoPt()
+{
+    const QPointF s = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF e = VelSVGTool::getPosition(engine, ref(1));
+    if (!finitePoint(s) || !finitePoint(e))
+        return;
+    start = s;
+    end = e;
+}
+
+// A guide without direction gives no parallel: the line keeps its previous
+// end, so no undefined coordinate is stored.
+void VelSVGDefineLine::lineWithPointAndDirection()
+{
+    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    if (!finitePoint(p))
+        return;
+    start = p;
+    const QMap<QString, QVariant> guide = VelSVGTool::getLine(engine, ref(1));
+    const std::optional<QPointF> second = parallelPoint(guide.value(QStringLiteral("start")).toPointF(),
+                                                        guide.value(QStringLiteral("end")).toPointF(), p);
+    if (second)
+        end = *second;
 }

@@ -2,11 +2,46 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+#include <optional>
+
+// A straight guide given by two points, the direction running from start to
+// end. Points use it as an argument and as a track for dragging.
 class VEL_EXPORT VelSVGDefineLine : public VelSVGDefineElement
 {
-    Q_OBJECT
-
 public:
     VelSVGDefineLine(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
+
+    // "Line": a map of "start" and "end".
+    QVariant getParameters(QString name) override;
+    // "PointIndex": "index" 0 or 1 replaces start or end by "value1".
+    void setParameters(QString name, QVariant value) override;
+    void recaculate() override;
+    void editPosTran(QPointF offset) override;
+    // Where a point at `current` goes when dragged to `requested`: the foot
+    // of `requested` on the parallel to this line through `current`.
+    QPointF getDirPoint(QPointF current, QPointF requested) override;
+
+    // A second point of the parallel to g1-g2 through p: 20 units below p,
+    // or 20 units to its right when the guide is horizontal. None when the
+    // guide has no direction.
+    static std::optional<QPointF> parallelPoint(const QPointF& g1, const QPointF& g2, const QPointF& p);
+
+    QPointF getStart() const { return start; }
+    QPointF getEnd() const { return end; }
+
+private:
+    struct Method
+    {
+        QLatin1String name;
+        int paraCount;
+        void (VelSVGDefineLine::*run)();
+    };
+    static const Method* findMethod(const QString& name);
+
+    void lineWithTwoPt();
+    void lineWithPointAndDirection();
+
+    const Method* methodEntry = nullptr;
+    QPointF start;
+    QPointF end;
 };

@@ -1,6 +1,168 @@
 #include "VelSVGDefineMatrix.h"
 
-VelSVGDefineMatrix::VelSVGDefineMatrix(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGDefineElement(engine_, item_, element_)
+#include "VelGeometry.h"
+#include "VelNumber.h"
+#include "VelSVGTool.h"
+#include "VelVectorium.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double pi = 3.141592653589793;
+
+// A "concat" re-evaluates its two matrices first. Within one outermost
+// evaluation no position changes, so a matrix that a chain reaches twice is
+// computed once: shared sub-chains then cost linear, not exponential, time.
+// Beyond a nesting depth the arguments' current values are used as they
+// stand, which bounds the stack for absurdly long chains.
+thread_local quint64 currentPass = 0;
+thread_local int nesting = 0;
+constexpr int maxNesting = 256;
+
+bool finiteMatrix(const QMatrix& m)
 {
+    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
+           std::isfinite(m.dx()) && std::isfinite(m.dy());
+}
+
+} // namespace
+
+VelSVGDefineMatrix::VelSVGDefineMatrix(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method))
+{
+    if (!methodEntry)
+        return;
+    appendParas(methodEntry->paraCount);
+    if (methodEntry->record)
+        (this->*methodEntry->record)();
+    evaluate();
+}
+
+const VelSVGDefineMatrix::Method* VelSVGDefineMatrix::findMethod(const QString& name)
+{
+    static const Method methods[] = {
+        {QLatin1String("rotate"), 2, &VelSVGDefineMatrix::recordAngle, &VelSVGDefineMatrix::rotate, 0, 0},
+        {QLatin1String("translate"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 1, 1},
+        {QLatin1String("translateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, 1},
+        {QLatin1String("negTranslateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, -1},
+        {QLatin1String("scale"), 2, &VelSVGDefineMatrix::recordVector, &VelSVGDefineMatrix::scale, 0, 0},
+        {QLatin1String("concat"), 2, nullptr, &VelSVGDefineMatrix::concat, 0, 0},
+    };
+    for (const Method& m : methods) {
+        if (name == m.name)
+            return &m;
+    }
+    return nullptr;
+}
+
+void VelSVGDefineMatrix::recaculate()
+{
+    evaluate();
+}
+
+bool VelSVGDefineMatrix::evaluate()
+{
+    if (busy)
+        return false;
+    if (!methodEntry)
+        return true;
+    if (nesting == 0)
+        ++currentPass;
+    else if (evaluatedInPass == currentPass)
+        return lastRunOk;
+    busy = true;
+    ++nesting;
+    lastRunOk = (this->*methodEntry->run)();
+    --nesting;
+    busy = false;
+    evaluatedInPass = currentPass;
+    return lastRunOk;
+}
+
+void VelSVGDefineMatrix::store(const QMatrix& m)
+{
+    if (finiteMatrix(m))
+        matrix = m;
+}
+
+void VelSVGDefineMatrix::recordAngle()
+{
+    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const float a = VelGeometry::directionAngle(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()));
+    if (std::isfinite(a))
+        startAngle = a;
+}
+
+void VelSVGDefineMatrix::recordPosition()
+{
+    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    if (velFinite(p.x(), p.y()))
+        startPosition = p;
+}
+
+void VelSVGDefineMatrix::recordVector()
+{
+    const QPointF v = VelSVGTool::getPosition(engine, ref(1)) - VelSVGTool::getPosition(engine, ref(0));
+    if (velFinite(v.x(), v.y()))
+        startVector = v;
+}
+
+bool VelSVGDefineMatrix::rotate()
+{
+    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const float a = VelGeometry::directionAngle(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()));
+    // QMatrix::rotate turns clockwise on the screen, the direction angle
+    // counter-clockwise: hence the change of sign.
+    const float theta = -(a - startAngle) * 180.0f / float(pi);
+    store(VelGeometry::rotationAbout(theta, p1));
+    return true;
+}
+
+bool VelSVGDefineMatrix::translate()
+{
+    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    // A component that the method ignores must not spoil the other one.
+    const auto shift = [](float factor, double delta) { return factor == 0.0f ? 0.0f : factor * float(delta); };
+    store(QMatrix().translate(shift(methodEntry->xShift, p.x() - startPosition.x()),
+                              shift(methodEntry->yShift, p.y() - startPosition.y())));
+    return true;
+}
+
+bool VelSVGDefineMatrix::scale()
+{
+    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const float dx = float(p2.x() - p1.x());
+    const float dy = float(p2.y() - p1.y());
+    // An axis without extent at creation has no ratio: its factor stays 1.
+    float sx = 1.0f;
+    float sy = 1.0f;
+    if (std::fabs(startVector.x()) > 1e-06)
+        sx = float(dx / startVector.x());
+    if (std::fabs(startVector.y()) > 1e-06)
+        sy = float(dy / startVector.y());
+    const double cx = float(p1.x());
+    const double cy = float(p1.y());
+    store(QMatrix(1, 0, 0, 1, -cx, -cy) * QMatrix(sx, 0, 0, sy, 0, 0) * QMatrix(1, 0, 0, 1, cx, cy));
+    return true;
+}
+
+bool VelSVGDefineMatrix::concat()
+{
+    VelSVGDefineMatrix* m1 = matrixArgument(0);
+    VelSVGDefineMatrix* m2 = matrixArgument(1);
+    if (!m1 || !m2)
+        return true;
+    if (nesting <= maxNesting && (!m1->evaluate() || !m2->evaluate()))
+        return false;
+    store(m1->matrix * m2->matrix);
+    return true;
+}
+
+VelSVGDefineMatrix* VelSVGDefineMatrix::matrixArgument(int index) const
+{
+    return engine ? qobject_cast<VelSVGDefineMatrix*>(engine->getObj(ref(index).id, true)) : nullptr;
 }

@@ -2,7 +2,12 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+#include <QMatrix>
+
+// An affine transformation that follows points of the template: it rotates,
+// shifts or scales by as much as its points have turned, moved or stretched
+// since the definition was created, or chains two other matrices. A freshly
+// loaded template therefore gives the identity.
 class VEL_EXPORT VelSVGDefineMatrix : public VelSVGDefineElement
 {
     Q_OBJECT
@@ -10,8 +15,46 @@ class VEL_EXPORT VelSVGDefineMatrix : public VelSVGDefineElement
 public:
     VelSVGDefineMatrix(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    void recaculate() override;
+
     const QMatrix& getMatrix() const { return matrix; }
 
 private:
+    struct Method
+    {
+        QLatin1String name;
+        int paraCount;
+        // Records the reference that later runs measure against; may be null.
+        void (VelSVGDefineMatrix::*record)();
+        // Computes `matrix`; false when a "concat" chain reached a matrix that
+        // is still being computed.
+        bool (VelSVGDefineMatrix::*run)();
+        // "translate" and its variants: the factors of the two shifts.
+        float xShift;
+        float yShift;
+    };
+    static const Method* findMethod(const QString& name);
+
+    // Runs the method; false when this matrix is part of a "concat" cycle.
+    bool evaluate();
+
+    void recordAngle();
+    void recordPosition();
+    void recordVector();
+    bool rotate();
+    bool translate();
+    bool scale();
+    bool concat();
+    VelSVGDefineMatrix* matrixArgument(int index) const;
+    void store(const QMatrix& m);
+
+    const Method* methodEntry = nullptr;
     QMatrix matrix;
+    QPointF startPosition;
+    QPointF startVector;
+    float startAngle = 0.0f;
+
+    bool busy = false;
+    bool lastRunOk = true;
+    quint64 evaluatedInPass = 0;
 };

@@ -1,11 +1,195 @@
 #include "VelSVGDefineText.h"
 
-VelSVGDefineText::VelSVGDefineText(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGDefineElement(engine_, item_, element_)
+#include "VelDisciplineItem.h"
+#include "VelNumber.h"
+#include "VelSVGTool.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QSize>
+
+#include <cmath>
+
+namespace {
+
+// Arguments after "para3" are optional; an absent one moves the later ones forward.
+constexpr int requiredParas = 3;
+constexpr int lastOptionalPara = 7;
+constexpr int sizeIndex = 6;
+
+// Point sizes are kept within what a label on a board can use; glyph
+// rendering stays bounded whatever the template and the screen scale say.
+constexpr int minPointSize = 1;
+constexpr int maxPointSize = 1000;
+
+// The host's screen scale; anything but a positive number means none.
+double applicationScreenScale()
 {
+    const QCoreApplication* app = QCoreApplication::instance();
+    const float scale = app ? app->property("scaleDpi").toFloat() : 0.0f;
+    return std::isfinite(scale) && scale > 0 ? double(scale) : 1.0;
+}
+
+} // namespace
+
+VelSVGDefineText::VelSVGDefineText(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
+    : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method)),
+      screenScale(applicationScreenScale())
+{
+    appendParas(requiredParas);
+    for (int i = requiredParas + 1; i <= lastOptionalPara; ++i)
+        appendOptionalPara(i);
+    recaculate();
+    createFont();
+}
+
+const VelSVGDefineText::Method* VelSVGDefineText::findMethod(const QString& name)
+{
+    static const Method methods[] = {
+        {QLatin1String("null"), &VelSVGDefineText::anchorAtNumbers, 2, 3, 5},
+        {QLatin1String("samePoint"), &VelSVGDefineText::anchorAtPosition, 1, 2, 4},
+    };
+    for (const Method& m : methods) {
+        if (name == m.name)
+            return &m;
+    }
+    return nullptr;
+}
+
+void VelSVGDefineText::createFont()
+{
+    QString family = QStringLiteral("times");
+    if (methodEntry) {
+        if (!para(methodEntry->familyIndex).isEmpty())
+            family = para(methodEntry->familyIndex);
+        if (paras.size() > sizeIndex)
+            size = para(sizeIndex).toInt();
+    }
+    const double points = std::trunc(size / screenScale);
+    font = QFont(family, int(qBound(double(minPointSize), points, double(maxPointSize))), -1, false);
+}
+
+QVariant VelSVGDefineText::getParameters(QString name)
+{
+    if (name == QLatin1String("text_size")) {
+        if (!visible || text.isEmpty())
+            return QSize(0, 0);
+        const QFontMetrics metrics(font);
+        return QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
+    }
+    if (name == QLatin1String("bAllowScale"))
+        return allowScale;
+    if (name == QLatin1String("Point"))
+        return position;
+    if (name == QLatin1String("Visible"))
+        return visible;
+    if (name == QLatin1String("Text"))
+        return text;
+    return VelSVGDefineElement::getParameters(name);
+}
+
+void VelSVGDefineText::setParameters(QString name, QVariant value)
+{
+    if (name == QLatin1String("bAllowScale")) {
+        allowScale = value.toBool();
+    } else if (name == QLatin1String("Matrix") || name == QLatin1String("GroupMatrix")) {
+        recaculate();
+    } else if (name == QLatin1String("Point")) {
+        const QPointF p = value.toPointF();
+        if (velFinite(p.x(), p.y()))
+            position = p;
+    } else if (name == QLatin1String("Text")) {
+        if (methodEntry)
+            replaceArgument(methodEntry->textIndex, value.toString());
+        recaculate();
+    } else if (name == QLatin1String("Color")) {
+        if (methodEntry)
+            replaceArgument(methodEntry->colorIndex, value.toString());
+        recaculate();
+    } else if (name == QLatin1String("Visible")) {
+        visible = value.toBool();
+    } else {
+        VelSVGDefineElement::setParameters(name, value);
+    }
+}
+
+// A template that omitted the optional arguments gets the list extended,
+// so that a colour set later takes effect.
+void VelSVGDefineText::replaceArgument(int index, const QString& value)
+{
+    while (paras.size() <= index)
+        appendParaText(QString());
+    setPara(index, value);
+}
+
+void VelSVGDefineText::recaculate()
+{
+    if (!methodEntry)
+        return;
+    (this->*methodEntry->anchor)();
+    text = para(methodEntry->textIndex);
+}
+
+void VelSVGDefineText::anchorAtNumbers()
+{
+    position = QPointF(ref(0).number, ref(1).number);
+}
+
+void VelSVGDefineText::anchorAtPosition()
+{
+    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    if (velFinite(p.x(), p.y()))
+        position = p;
+}
+
+QColor VelSVGDefineText::getColor() const
+{
+    if (!methodEntry || paras.size() <= methodEntry->colorIndex)
+        return QColor(Qt::black);
+    const uint rgb = uint(para(methodEntry->colorIndex).toInt(nullptr, 16));
+    return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
+}
+
+QPainterPath VelSVGDefineText::text2Path() const
+{
+    const int half = QFontMetrics(font).ascent() / 2;
+    QPainterPath path;
+    path.addText(QPointF(position.x() - half, position.y() + half), font, text);
+    return path;
 }
 
 QRectF VelSVGDefineText::getBoundingBox()
 {
-    return QRectF(QPointF(), QSizeF(5, 5));
+    if (!visible || text.isEmpty())
+        return QRectF(position, QSizeF(5, 5));
+    if (allowScale)
+        return text2Path().boundingRect();
+    const QFontMetrics metrics(font);
+    const int height = metrics.ascent() + metrics.descent();
+    return QRectF(position.x(), position.y() - height, metrics.horizontalAdvance(text), height);
+}
+
+void VelSVGDefineText::offMethod(QPoint offset)
+{
+    position += offset;
+}
+
+void VelSVGDefineText::paint(QPainter* painter, bool, VelDisciplineItem* owner)
+{
+    if (!painter)
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QColor color = getColor();
+    painter->setPen(QPen(color));
+    painter->setBrush(QBrush(color));
+    painter->setFont(font);
+    const QMatrix matrix = owner ? owner->getDataMatirx() : QMatrix();
+    if (allowScale)
+        painter->drawPath(matrix.map(text2Path()));
+    else
+        painter->drawText(matrix.map(position), text);
+    painter->restore();
 }

@@ -2,13 +2,61 @@
 
 #include "VelSVGDefineElement.h"
 
-// Placeholder: the method vocabulary comes with the definition-language work.
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRectF>
+
+// A label of the drawing: a string in the template's font and colour,
+// anchored at fixed coordinates ("null") or at another element's position
+// ("samePoint"), so that it follows the point it names. It is drawn either
+// as an outline that transforms with the item or as upright glyphs at the
+// item's mapping of its anchor ("bAllowScale").
 class VEL_EXPORT VelSVGDefineText : public VelSVGDefineElement
 {
-    Q_OBJECT
-
 public:
     VelSVGDefineText(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    // "text_size", "bAllowScale", "Point", "Visible", "Text".
+    QVariant getParameters(QString name) override;
+    // "bAllowScale", "Matrix" and "GroupMatrix" (re-evaluate only), "Point",
+    // "Text", "Color", "Visible".
+    void setParameters(QString name, QVariant value) override;
+    void recaculate() override;
+    void paint(QPainter* painter, bool flag, VelDisciplineItem* item) override;
+
+    // The box of the label in template coordinates; a hidden or empty label
+    // is a 5 by 5 box at the anchor.
     QRectF getBoundingBox();
+    QPainterPath text2Path() const;
+    void offMethod(QPoint offset);
+
+    const QFont& getFont() const { return font; }
+    QColor getColor() const;
+
+private:
+    struct Method
+    {
+        QLatin1String name;
+        void (VelSVGDefineText::*anchor)();
+        // Positions in `paras` of the shown string, the font family and the colour.
+        int textIndex;
+        int familyIndex;
+        int colorIndex;
+    };
+    static const Method* findMethod(const QString& name);
+
+    void anchorAtNumbers();
+    void anchorAtPosition();
+    void replaceArgument(int index, const QString& value);
+    void createFont();
+
+    const Method* methodEntry = nullptr;
+    QPointF position;
+    QString text;
+    QFont font;
+    bool allowScale = true;
+    float size = 12.0f;
+    double screenScale = 1.0;
 };

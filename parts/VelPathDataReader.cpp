@@ -34,7 +34,7 @@ float parseNumber(const char* begin, const char* end)
 }
 
 // The characters of [begin, end) without blanks, read as one number.
-float readPiece(const char16_t* begin, const char16_t* end, std::string& spill)
+float readSpelledOut(const char16_t* begin, const char16_t* end, std::string& spill)
 {
     char local[64];
     const std::ptrdiff_t length = end - begin;
@@ -51,32 +51,111 @@ float readPiece(const char16_t* begin, const char16_t* end, std::string& spill)
     return parseNumber(out, last);
 }
 
-// The numbers of one command's run: pieces split at "," and before "-",
-// empty pieces dropped.
-class NumberCursor
+constexpr double powersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                  1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int maxExactFraction = 22;
+constexpr quint64 maxExactMantissa = quint64(1) << 53;
+
+// One number from `from`: an optional leading "-", then digits, dots and
+// blanks, up to the first other character, where `from` is left.
+//
+// The usual number (an exact mantissa of at most 2^53 and at most 22
+// decimals) is the quotient of two exact doubles, which IEEE division rounds
+// correctly, so it equals the correctly rounded double that parseNumber
+// finds. Anything else (blanks inside, long numbers) goes the long way.
+float scanNumber(const char16_t*& from, const char16_t* end, std::string& spill)
+{
+    const char16_t* const begin = from;
+    const char16_t* p = from;
+    const bool negative = p < end && *p == u'-';
+    if (negative)
+        ++p;
+    quint64 mantissa = 0;
+    int significant = 0;
+    int fraction = 0;
+    bool digit = false;
+    bool dot = false;
+    bool twoDots = false;
+    bool longWay = false;
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c >= u'0' && c <= u'9') {
+            digit = true;
+            fraction += dot;
+            if (mantissa == 0 && c == u'0')
+                continue;
+            if (significant == 19) {
+                longWay = true;
+                continue;
+            }
+            mantissa = mantissa * 10 + (c - u'0');
+            ++significant;
+        } else if (c == u'.') {
+            twoDots |= dot;
+            dot = true;
+        } else if (c == u' ') {
+            longWay = true;
+        } else {
+            break;
+        }
+    }
+    from = p;
+    if (!digit || twoDots)
+        return 0.0f;
+    if (longWay || mantissa > maxExactMantissa || fraction > maxExactFraction)
+        return readSpelledOut(begin, p, spill);
+    double exact = double(mantissa);
+    if (fraction > 0)
+        exact /= powersOfTen[fraction];
+    const float value = float(exact);
+    return negative ? -value : value;
+}
+
+// The characters of the commands, one at a time: a letter, then the numbers
+// of its run, read as they are scanned. Whatever a command leaves unread is
+// passed over on the way to the next letter.
+class Scanner
 {
 public:
-    NumberCursor(const char16_t* begin, const char16_t* end, std::string& spill) : pos(begin), end(end), spill(spill) {}
+    explicit Scanner(QStringView data) : p(data.utf16()), end(data.utf16() + data.size()) {}
 
-    bool next(float& value)
+    // The next command letter, skipping what lies between commands; 0 at the end.
+    char16_t nextLetter()
     {
-        while (pos < end && (*pos == u',' || *pos == u' '))
-            ++pos;
-        if (pos == end)
+        while (p < end) {
+            const char16_t c = *p++;
+            if (isLetter(c))
+                return c;
+        }
+        return 0;
+    }
+
+    // The next number of the current run, whose pieces are split at "," and
+    // before "-" (empty pieces dropped); false at the run's end.
+    bool nextNumber(float& value)
+    {
+        while (p < end && (*p == u',' || *p == u' '))
+            ++p;
+        if (p == end || !(*p == u'-' || *p == u'.' || (*p >= u'0' && *p <= u'9')))
             return false;
-        const char16_t* begin = pos;
-        if (*pos == u'-')
-            ++pos;
-        while (pos < end && *pos != u',' && *pos != u'-')
-            ++pos;
-        value = readPiece(begin, pos, spill);
+        value = scanNumber(p, end, spill);
         return true;
     }
 
+    // The rest of the run as one number: 0 unless it is a single number.
+    float restAsNumber()
+    {
+        while (p < end && *p == u' ')
+            ++p;
+        const float value = scanNumber(p, end, spill);
+        const bool single = p == end || !isRunChar(*p);
+        return single ? value : 0.0f;
+    }
+
 private:
-    const char16_t* pos;
+    const char16_t* p;
     const char16_t* end;
-    std::string& spill;
+    std::string spill;
 };
 
 } // namespace
@@ -84,25 +163,19 @@ private:
 void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector<Operation>& operations)
 {
     using Op = VelPathDataReader::Op;
-    const char16_t* p = data.utf16();
-    const char16_t* const end = p + data.size();
-    std::string spill;
+    Scanner scanner(data);
     QPointF current;
+    // Drawing programs write some eight characters per point; a guess that
+    // saves most of the regrowing of large lists and commits little memory.
+    points.reserve(points.size() + data.size() / 8);
+    operations.reserve(operations.size() + data.size() / 16);
 
     const auto appendCurrent = [&](Op op) {
         operations.append(Operation{op, points.size(), 1});
         points.append(current);
     };
 
-    while (p < end) {
-        const char16_t letter = *p++;
-        if (!isLetter(letter))
-            continue;
-        const char16_t* const run = p;
-        while (p < end && isRunChar(*p))
-            ++p;
-        NumberCursor numbers(run, p, spill);
-
+    while (const char16_t letter = scanner.nextLetter()) {
         switch (letter) {
         case u'M':
         case u'L':
@@ -110,7 +183,7 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
         case u'l': {
             float x = 0.0f;
             float y = 0.0f;
-            if (!numbers.next(x) || !numbers.next(y))
+            if (!scanner.nextNumber(x) || !scanner.nextNumber(y))
                 break;
             if (letter == u'm' || letter == u'l')
                 current += QPointF(x, y);
@@ -120,19 +193,19 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
             break;
         }
         case u'H':
-            current.setX(readPiece(run, p, spill));
+            current.setX(scanner.restAsNumber());
             appendCurrent(Op::Line);
             break;
         case u'h':
-            current.rx() += readPiece(run, p, spill);
+            current.rx() += scanner.restAsNumber();
             appendCurrent(Op::Line);
             break;
         case u'V':
-            current.setY(readPiece(run, p, spill));
+            current.setY(scanner.restAsNumber());
             appendCurrent(Op::Line);
             break;
         case u'v':
-            current.ry() += readPiece(run, p, spill);
+            current.ry() += scanner.restAsNumber();
             appendCurrent(Op::Line);
             break;
         case u'C':
@@ -142,7 +215,7 @@ void VelPathDataReader::read(QStringView data, QVector<QPointF>& points, QVector
             int pairs = 0;
             float x = 0.0f;
             float y = 0.0f;
-            while (numbers.next(x) && numbers.next(y)) {
+            while (scanner.nextNumber(x) && scanner.nextNumber(y)) {
                 const QPointF point = relative ? current + QPointF(x, y) : QPointF(x, y);
                 points.append(point);
                 // Later pairs continue from the end of the first curve.

@@ -97,8 +97,19 @@ QMap<QString, QVariant> pointIndexMap(const QVariant& index, const QVariant& val
     return map;
 }
 
+QString randomDigits(QRandomGenerator& random, int most)
+{
+    QString out;
+    const int count = random.bounded(most + 1);
+    for (int i = 0; i < count; ++i)
+        out += QChar(u'0' + random.bounded(10));
+    return out;
+}
+
 // Random path data over the characters that matter to the grammar, with
-// occasional long digit runs (overflowing and underflowing numbers).
+// occasional long digit runs (overflowing and underflowing numbers) and
+// whole numbers of up to 25 digits and 25 decimals, some behind leading
+// zeros, where exact and inexact decimal reading part.
 QString generatePathData(QRandomGenerator& random)
 {
     static const QString letters = QStringLiteral("MmLlHhVvCcZzSsQqTtAaeEX");
@@ -111,8 +122,12 @@ QString generatePathData(QRandomGenerator& random)
             out += letters.at(random.bounded(letters.size()));
         } else if (pick < 60) {
             out += QChar(u'0' + random.bounded(10));
-        } else if (pick < 98) {
+        } else if (pick < 94) {
             out += others.at(random.bounded(others.size()));
+        } else if (pick < 98) {
+            out += random.bounded(2) ? QStringLiteral(",-") : QStringLiteral(",");
+            out += QString(random.bounded(4) == 0 ? random.bounded(25) : 0, QLatin1Char('0'));
+            out += randomDigits(random, 25) + QLatin1Char('.') + randomDigits(random, 25);
         } else {
             out += random.bounded(2) ? QStringLiteral("0.") : QStringLiteral("1");
             out += QString(30 + random.bounded(400), QLatin1Char('0'));
@@ -134,6 +149,7 @@ private slots:
     void readsCommands();
     void numberReading_data();
     void numberReading();
+    void numberReadingNearHalfway();
     void matchesReferenceReader();
     void largeData_data();
     void largeData();
@@ -236,20 +252,22 @@ void tst_PathData::numberReading_data()
 {
     QTest::addColumn<QString>("piece");
 
-    const QStringList pieces = {"1.2.3", "-", ".", "-.", "--5", "5-", "1-2", "1,5", ",5", "5,", "", "0", "-0", "007",
-                                "5.", ".5", "-.5", "-5.", "0.1", "3.14159265358979323846", "16777217", "-16777219",
-                                // Halfway between two floats once read as a double: rounding twice
-                                // must give what QString::toFloat gives.
-                                "1.0000000596046447753906250000001", "1.00000005960464477539062",
-                                // The float range's edge.
-                                "340282346638528859811704183484516925440", "340282356779733661637539395458142568448",
-                                "340282366920938463463374607431768211455", "-340282356779733661637539395458142568448",
-                                "340282350000000000000000000000000000000", "-340282350000000000000000000000000000000.5",
-                                "0.0000000000000000000000000000000000000000000014",
-                                "0.0000000000000000000000000000000000000000000007",
-                                "-0.00000000000000000000000000000000000000000000000001",
-                                "1" + QString(50, QLatin1Char('0')), "1" + QString(400, QLatin1Char('0')),
-                                "0." + QString(400, QLatin1Char('0')) + "1", QString(100, QLatin1Char('9')) + ".5"};
+    const QStringList pieces = {
+        "1.2.3", "-", ".", "-.", "--5", "5-", "1-2", "1,5", ",5", "5,", "", "0", "-0", "007", "5.", ".5", "-.5", "-5.",
+        "0.1", "3.14159265358979323846", "16777217", "-16777219",
+        // Halfway between two floats once read as a double: rounding twice
+        // must give what QString::toFloat gives.
+        "1.0000000596046447753906250000001", "1.00000005960464477539062", "1.000000059604644776",
+        "1.000000059604644775", "1.0000001788139343262", "0.00000000000000000000001", "0.0000000000000000000000015",
+        "1234567890123456789", "12345678901234567890", "9007199254740993", "0.9007199254740993",
+        // The float range's edge.
+        "340282346638528859811704183484516925440", "340282356779733661637539395458142568448",
+        "340282366920938463463374607431768211455", "-340282356779733661637539395458142568448",
+        "340282350000000000000000000000000000000", "-340282350000000000000000000000000000000.5",
+        "0.0000000000000000000000000000000000000000000014", "0.0000000000000000000000000000000000000000000007",
+        "-0.00000000000000000000000000000000000000000000000001", "1" + QString(50, QLatin1Char('0')),
+        "1" + QString(400, QLatin1Char('0')), "0." + QString(400, QLatin1Char('0')) + "1",
+        QString(100, QLatin1Char('9')) + ".5"};
     for (const QString& piece : pieces)
         QTest::newRow(qPrintable(QStringLiteral("'%1' (%2 characters)").arg(piece.left(40)).arg(piece.size())))
             << piece;
@@ -274,6 +292,33 @@ void tst_PathData::numberReading()
     VelPathDataReader::read(QString(QStringLiteral("M0,") + piece), points, operations);
     const reference::PathData plain = reference::readPathData(QStringLiteral("M0,") + piece);
     QVERIFY(samePoints(points, plain.points));
+}
+
+// Decimals next to the midpoint between two neighbouring floats, written
+// with 15 to 21 significant digits: where reading through a double and
+// narrowing differs from rounding once, and where a reading that is a double
+// ulp off shows.
+void tst_PathData::numberReadingNearHalfway()
+{
+    QRandomGenerator random(977);
+    for (int round = 0; round < 20000; ++round) {
+        const float low = float(std::ldexp(1.0 + random.generateDouble(), random.bounded(-10, 20)));
+        const double halfway = (double(low) + double(std::nextafter(low, 2 * low))) / 2;
+        const int integerDigits = std::max(1, int(std::floor(std::log10(halfway))) + 1);
+        const int decimals = std::max(0, 15 + random.bounded(7) - integerDigits);
+        QString piece = QString::number(halfway, 'f', decimals);
+        if (random.bounded(2))
+            piece.prepend(QLatin1Char('-'));
+        const float expected = velToFloat(piece);
+        QVector<QPointF> points;
+        QVector<VelPathDataReader::Operation> operations;
+        VelPathDataReader::read(QString(QStringLiteral("H") + piece), points, operations);
+        QVERIFY2(sameNumber(points.at(0).x(), double(expected)),
+                 qPrintable(QStringLiteral("'%1' read %2, QString::toFloat %3")
+                                .arg(piece)
+                                .arg(points.at(0).x(), 0, 'g', 9)
+                                .arg(double(expected), 0, 'g', 9)));
+    }
 }
 
 void tst_PathData::matchesReferenceReader()
