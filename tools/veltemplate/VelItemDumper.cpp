@@ -121,7 +121,8 @@ void writeLineDefine(VelSVGElement* define, QJsonObject& json)
 void writeCircleDefine(VelSVGElement* define, QJsonObject& json)
 {
     auto* circle = static_cast<VelSVGDefineCircle*>(define);
-    (void)circle; // PENDING
+    json.insert(QStringLiteral("centre"), VelItemDumper::point(circle->getCentre()));
+    json.insert(QStringLiteral("radius"), double(circle->getRadius()));
 }
 
 void writeMatrix(VelSVGElement* define, QJsonObject& json)
