@@ -122,6 +122,7 @@ private slots:
     void checkReportsOneDiagnostic_data();
     void checkReportsOneDiagnostic();
     void checkFindsNoErrorInTheSamples();
+    void checkLimitsItselfToNamedTypes();
     void coverageCountsWords();
     void dumpDescribesEveryKind();
     void dumpFollowsDragAndState_data();
@@ -563,6 +564,26 @@ void TestVelTemplate::checkFindsNoErrorInTheSamples()
     const ToolRun run = runTool({QStringLiteral("check"), samples()});
     QVERIFY2(!run.out.contains(QStringLiteral(": error: ")), qPrintable(run.out));
     QCOMPARE(run.exitCode, 0);
+}
+
+void TestVelTemplate::checkLimitsItselfToNamedTypes()
+{
+    const QString path = writeFile(dir, QStringLiteral("two.xml"), R"(<c>
+<t id="A"><logic><define id="p" type="point" method="midle"/></logic></t>
+<t id="B"><logic><define id="q" type="point" method="oneOf" para1="x"/></logic></t>
+<t id="B"/>
+</c>)");
+    const ToolRun all = runTool({QStringLiteral("check"), path});
+    QCOMPARE(all.exitCode, 1);
+    QCOMPARE(all.out.count(QLatin1Char('\n')), 3);
+    QVERIFY2(all.out.contains(QStringLiteral(":4:1: warning: B: type \"B\" appears again (first at line 3)")),
+             qPrintable(all.out));
+
+    const ToolRun named = runTool({QStringLiteral("check"), path, QStringLiteral("B")});
+    QCOMPARE(named.exitCode, 1);
+    QCOMPARE(named.out.count(QLatin1Char('\n')), 1);
+    QVERIFY2(named.out.startsWith(path + QStringLiteral(":3:18: error: B: point \"q\": para1 \"x\" names no element")),
+             qPrintable(named.out));
 }
 
 void TestVelTemplate::coverageCountsWords()
