@@ -33,6 +33,18 @@ inline void evaluate(VelVectorium* engine)
         define->recaculate();
 }
 
+// A position that stays where "Point" puts it: a circle definition without
+// a method, centred at p.
+inline QString movablePoint(const QString& id, const QPointF& p)
+{
+    return QStringLiteral("<define id=\"%1\" type=\"circle\" cx=\"%2\" cy=\"%3\"/>").arg(id).arg(p.x()).arg(p.y());
+}
+
+inline QString logic(const QString& content)
+{
+    return QStringLiteral("<logic>") + content + QStringLiteral("</logic>");
+}
+
 inline QPointF pointOf(VelVectorium* engine, const QString& id)
 {
     return engine->getObj(id, true)->getParameters(QStringLiteral("Point")).toPointF();

@@ -1,25 +1,17 @@
 // Boolean definitions: "inSegment" along either axis, "satisfyRange" with
 // its optional arguments, and conditions that name nothing usable.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelSVGDefineBool.h"
 #include "VelSVGTool.h"
 
+using definetest::logic;
+using definetest::movablePoint;
 using testutil::makeItem;
 
 namespace {
-
-// A movable position: a circle definition without a method.
-QString fixedPoint(const QString& id, const QPointF& p)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"circle\" cx=\"%2\" cy=\"%3\"/>").arg(id).arg(p.x()).arg(p.y());
-}
-
-QString logic(const QString& content)
-{
-    return QStringLiteral("<logic>") + content + QStringLiteral("</logic>");
-}
 
 VelSVGDefineBool* boolOf(testutil::TestItem& item, const QString& id)
 {
@@ -31,8 +23,8 @@ VelSVGDefineBool* boolOf(testutil::TestItem& item, const QString& id)
 // "E" between "E0" and "E1".
 QString distances()
 {
-    return fixedPoint("D0", QPointF(0, 0)) + fixedPoint("D1", QPointF(1, 0)) + fixedPoint("E0", QPointF(0, 0)) +
-           fixedPoint("E1", QPointF(1, 0)) +
+    return movablePoint("D0", QPointF(0, 0)) + movablePoint("D1", QPointF(1, 0)) + movablePoint("E0", QPointF(0, 0)) +
+           movablePoint("E1", QPointF(1, 0)) +
            R"(<define id="D" type="dis" method="twoPoint" para1="D0" para2="D1"/>
               <define id="E" type="dis" method="twoPoint" para1="E0" para2="E1"/>)";
 }
@@ -100,7 +92,7 @@ void tst_DefineBool::inSegment()
     QFETCH(QPointF, p);
     QFETCH(bool, satisfied);
 
-    auto t = makeItem(logic(fixedPoint("A", a) + fixedPoint("B", b) + fixedPoint("P", p) +
+    auto t = makeItem(logic(movablePoint("A", a) + movablePoint("B", b) + movablePoint("P", p) +
                             R"(<define id="S" type="bool" method="inSegment" para1="A" para2="B" para3="P"/>)"));
     VelSVGDefineBool* condition = boolOf(*t, "S");
     QVERIFY(condition);
@@ -109,8 +101,8 @@ void tst_DefineBool::inSegment()
 
 void tst_DefineBool::inSegmentFollowsItsPoints()
 {
-    auto t = makeItem(logic(fixedPoint("A", QPointF(0, 0)) + fixedPoint("B", QPointF(10, 0)) +
-                            fixedPoint("P", QPointF(5, 0)) +
+    auto t = makeItem(logic(movablePoint("A", QPointF(0, 0)) + movablePoint("B", QPointF(10, 0)) +
+                            movablePoint("P", QPointF(5, 0)) +
                             R"(<define id="S" type="bool" method="inSegment" para1="A" para2="B" para3="P"/>)"));
     VelSVGDefineBool* condition = boolOf(*t, "S");
     QVERIFY(condition->isSatisfiedRange());
@@ -149,7 +141,7 @@ void tst_DefineBool::arguments()
 
 void tst_DefineBool::unknownMethodIsSatisfied()
 {
-    auto t = makeItem(logic(fixedPoint("A", QPointF(4, 4)) +
+    auto t = makeItem(logic(movablePoint("A", QPointF(4, 4)) +
                             R"(<define id="B" type="bool" method="insegment" para1="A" para2="A" para3="A"/>
                                <define id="C" type="bool"/>)"));
     for (const char* id : {"B", "C"}) {
@@ -190,7 +182,7 @@ void tst_DefineBool::satisfyRange_data()
 
     const QString defaults = QStringLiteral(R"(para1="D" para2="0" para3="10")");
     QTest::newRow("inside") << defaults << 5.0f << true;
-    QTest::newRow("at the lower bound") << defaults << 0.0f << true;
+    QTest::newRow("at the lower bound") << R"(para1="D" para2="2" para3="10")" << 2.0f << true;
     QTest::newRow("at the upper bound") << defaults << 10.0f << true;
     QTest::newRow("above") << defaults << 10.5f << false;
     QTest::newRow("own range fails") << defaults << -5.0f << false;
@@ -201,8 +193,9 @@ void tst_DefineBool::satisfyRange_data()
     QTest::newRow("para5: at the raised lower bound") << defaults + R"( para5="2")" << 2.0f << true;
     QTest::newRow("para6 lowers the upper bound") << defaults + R"( para6="-1")" << 9.5f << false;
     QTest::newRow("para6: at the lowered upper bound") << defaults + R"( para6="-1")" << 9.0f << true;
-    QTest::newRow("missing bounds read 0") << R"(para1="D")" << 0.0f << true;
-    QTest::newRow("missing bounds read 0, above") << R"(para1="D")" << 1.0f << false;
+    // A length of 0 fails the distance's own range: para4 leaves it out.
+    QTest::newRow("missing bounds read 0") << R"(para1="D" para4="0")" << 0.0f << true;
+    QTest::newRow("missing bounds read 0, above") << R"(para1="D" para4="0")" << 1.0f << false;
     QTest::newRow("unreadable bound reads 0") << R"(para1="D" para2="-1" para3="ten")" << 1.0f << false;
 }
 

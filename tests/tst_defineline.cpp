@@ -1,27 +1,18 @@
 // Line and circle definitions: their methods, parameters, moves and the
 // guide answers that dragged points follow.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelSVGDefineCircle.h"
 #include "VelSVGDefineLine.h"
 #include "VelSVGTool.h"
 
+using definetest::logic;
+using definetest::movablePoint;
 using testutil::makeItem;
 
 namespace {
-
-// A movable position: a circle definition without a method keeps what
-// "Point" writes, and answers it as its position.
-QString fixedPoint(const QString& id, const QPointF& p)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"circle\" cx=\"%2\" cy=\"%3\"/>").arg(id).arg(p.x()).arg(p.y());
-}
-
-QString logic(const QString& content)
-{
-    return QStringLiteral("<logic>") + content + QStringLiteral("</logic>");
-}
 
 VelSVGDefineLine* lineOf(testutil::TestItem& item, const QString& id)
 {
@@ -36,7 +27,7 @@ VelSVGDefineCircle* circleOf(testutil::TestItem& item, const QString& id)
 // A line through two movable points "A" and "B", named "L".
 std::unique_ptr<testutil::TestItem> lineItem(const QPointF& a, const QPointF& b)
 {
-    return makeItem(logic(fixedPoint("A", a) + fixedPoint("B", b) +
+    return makeItem(logic(movablePoint("A", a) + movablePoint("B", b) +
                           R"(<define id="L" type="line" method="lineWithTwoPt" para1="A" para2="B"/>)"));
 }
 
@@ -129,7 +120,7 @@ void tst_DefineLine::parallelLine()
     QFETCH(QPointF, p);
     QFETCH(QPointF, end);
 
-    auto t = makeItem(logic(fixedPoint("G1", g1) + fixedPoint("G2", g2) + fixedPoint("P", p) +
+    auto t = makeItem(logic(movablePoint("G1", g1) + movablePoint("G2", g2) + movablePoint("P", p) +
                             R"(<define id="G" type="line" method="lineWithTwoPt" para1="G1" para2="G2"/>
                                <define id="L" type="line" method="lineWithPointAndDirection" para1="P" para2="G"/>)"));
     VelSVGDefineLine* line = lineOf(*t, "L");
@@ -143,8 +134,8 @@ void tst_DefineLine::parallelLine()
 
 void tst_DefineLine::parallelToDegenerateGuide()
 {
-    auto t = makeItem(logic(fixedPoint("G1", QPointF(0, 0)) + fixedPoint("G2", QPointF(10, 0)) +
-                            fixedPoint("P", QPointF(5, 5)) +
+    auto t = makeItem(logic(movablePoint("G1", QPointF(0, 0)) + movablePoint("G2", QPointF(10, 0)) +
+                            movablePoint("P", QPointF(5, 5)) +
                             R"(<define id="G" type="line" method="lineWithTwoPt" para1="G1" para2="G2"/>
                                <define id="L" type="line" method="lineWithPointAndDirection" para1="P" para2="G"/>)"));
     VelSVGDefineLine* line = lineOf(*t, "L");
@@ -162,7 +153,7 @@ void tst_DefineLine::parallelToUnreadableGuide()
 {
     // A guide reference with an index and one naming nothing read as the
     // line (0, 0)-(0, 0), which has no direction.
-    auto t = makeItem(logic(fixedPoint("P", QPointF(5, 5)) +
+    auto t = makeItem(logic(movablePoint("P", QPointF(5, 5)) +
                             R"(<define id="G" type="line" method="lineWithTwoPt" para1="P" para2="Q"/>
                                <define id="L1" type="line" method="lineWithPointAndDirection" para1="P" para2="G:0"/>
                                <define id="L2" type="line" method="lineWithPointAndDirection" para1="P" para2="none"/>
@@ -261,7 +252,7 @@ void tst_DefineLine::lineEditPosTran()
 
 void tst_DefineLine::lineWithoutMethod()
 {
-    auto t = makeItem(logic(fixedPoint("A", QPointF(1, 1)) +
+    auto t = makeItem(logic(movablePoint("A", QPointF(1, 1)) +
                             R"(<define id="L" type="line" method="LineWithTwoPt" para1="A" para2="A"/>)"));
     VelSVGDefineLine* line = lineOf(*t, "L");
     QVERIFY(line->getParas().isEmpty());
@@ -304,7 +295,7 @@ void tst_DefineLine::twoPointRadius()
     QFETCH(float, radius);
 
     // The points start elsewhere, so that the values come from re-evaluation.
-    auto t = makeItem(logic(fixedPoint("M", QPointF(100, 100)) + fixedPoint("N", QPointF(-50, 0)) +
+    auto t = makeItem(logic(movablePoint("M", QPointF(100, 100)) + movablePoint("N", QPointF(-50, 0)) +
                             R"(<define id="C" type="circle" method="twoPoint" para1="M" para2="N" r="1"/>)"));
     VelSVGDefineCircle* c = circleOf(*t, "C");
     QCOMPARE(c->getRadius(), 180.27756f);
@@ -331,7 +322,7 @@ void tst_DefineLine::writtenValuesStickOnlyWithoutMethod()
     QFETCH(float, radius);
     QFETCH(QPointF, centre);
 
-    auto t = makeItem(logic(fixedPoint("M", QPointF(0, 0)) + fixedPoint("N", QPointF(3, 4)) +
+    auto t = makeItem(logic(movablePoint("M", QPointF(0, 0)) + movablePoint("N", QPointF(3, 4)) +
                             QStringLiteral("<define id=\"C\" type=\"circle\" method=\"%1\" para1=\"M\" para2=\"N\" "
                                            "cx=\"1\" cy=\"1\" r=\"1\"/>")
                                 .arg(method)));
@@ -381,7 +372,7 @@ void tst_DefineLine::circleEditPosTran()
 void tst_DefineLine::nonFiniteValuesAreRefused()
 {
     const double inf = std::numeric_limits<double>::infinity();
-    auto t = makeItem(logic(fixedPoint("A", QPointF(0, 0)) + fixedPoint("B", QPointF(10, 0)) +
+    auto t = makeItem(logic(movablePoint("A", QPointF(0, 0)) + movablePoint("B", QPointF(10, 0)) +
                             R"(<define id="C" type="circle" cx="nan" cy="inf" r="1e39"/>
                                <define id="L" type="line" method="lineWithTwoPt" para1="A" para2="B"/>)"));
     VelSVGDefineCircle* c = circleOf(*t, "C");

@@ -2,21 +2,18 @@
 // after their points move, "concat" order, and chains that are refused or
 // must stay cheap.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelGeometry.h"
 #include "VelSVGDefineMatrix.h"
 #include "VelSVGTool.h"
 
+using definetest::logic;
+using definetest::movablePoint;
 using testutil::makeItem;
 
 namespace {
-
-// A movable position: a circle definition without a method.
-QString fixedPoint(const QString& id, const QPointF& p)
-{
-    return QStringLiteral("<define id=\"%1\" type=\"circle\" cx=\"%2\" cy=\"%3\"/>").arg(id).arg(p.x()).arg(p.y());
-}
 
 QString matrixDefine(const QString& id, const QString& method, const QString& para1, const QString& para2 = QString())
 {
@@ -24,11 +21,6 @@ QString matrixDefine(const QString& id, const QString& method, const QString& pa
     if (!para2.isNull())
         xml += QStringLiteral(" para2=\"%1\"").arg(para2);
     return xml + QStringLiteral("/>");
-}
-
-QString logic(const QString& content)
-{
-    return QStringLiteral("<logic>") + content + QStringLiteral("</logic>");
 }
 
 VelSVGDefineMatrix* matrixOf(testutil::TestItem& item, const QString& id)
@@ -105,7 +97,7 @@ void tst_DefineMatrix::identityAtCreation()
     QFETCH(QString, define);
     QFETCH(QStringList, paras);
 
-    auto t = makeItem(logic(fixedPoint("P", QPointF(3, 7)) + fixedPoint("Q", QPointF(-2, 11)) +
+    auto t = makeItem(logic(movablePoint("P", QPointF(3, 7)) + movablePoint("Q", QPointF(-2, 11)) +
                             matrixDefine("R", "rotate", "P", "Q") + define));
     VelSVGDefineMatrix* m = matrixOf(*t, "M");
     QVERIFY(m);
@@ -159,8 +151,8 @@ void tst_DefineMatrix::afterPointsMove()
     QFETCH(QPointF, p2After);
     QFETCH(QMatrix, expected);
 
-    auto t =
-        makeItem(logic(fixedPoint("P", p1Before) + fixedPoint("Q", p2Before) + matrixDefine("M", method, "P", "Q")));
+    auto t = makeItem(
+        logic(movablePoint("P", p1Before) + movablePoint("Q", p2Before) + matrixDefine("M", method, "P", "Q")));
     VelSVGDefineMatrix* m = matrixOf(*t, "M");
     VEL_COMPARE_MATRIX(m->getMatrix(), QMatrix());
     VelSVGTool::setPosition(t->engine(), QStringLiteral("P"), p1After);
@@ -174,7 +166,7 @@ void tst_DefineMatrix::afterPointsMove()
 
 void tst_DefineMatrix::scaleKeepsItsCentre()
 {
-    auto t = makeItem(logic(fixedPoint("P", QPointF(0, 0)) + fixedPoint("Q", QPointF(10, 20)) +
+    auto t = makeItem(logic(movablePoint("P", QPointF(0, 0)) + movablePoint("Q", QPointF(10, 20)) +
                             matrixDefine("M", "scale", "P", "Q") + matrixDefine("R", "rotate", "P", "Q")));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("P"), QPointF(5, 5));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("Q"), QPointF(25, 45));
@@ -206,8 +198,8 @@ void tst_DefineMatrix::concatOrder()
     QFETCH(QString, para2);
     QFETCH(QPointF, origin);
 
-    auto t = makeItem(logic(fixedPoint("O", QPointF(0, 0)) + fixedPoint("X", QPointF(10, 0)) +
-                            fixedPoint("S", QPointF(1, 1)) + matrixDefine("T", "translate", "S") +
+    auto t = makeItem(logic(movablePoint("O", QPointF(0, 0)) + movablePoint("X", QPointF(10, 0)) +
+                            movablePoint("S", QPointF(1, 1)) + matrixDefine("T", "translate", "S") +
                             matrixDefine("R", "rotate", "O", "X") + matrixDefine("C", "concat", para1, para2)));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("S"), QPointF(4, 1));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("X"), QPointF(0, -10));
@@ -218,7 +210,7 @@ void tst_DefineMatrix::concatOrder()
 void tst_DefineMatrix::concatRefreshesLaterArguments()
 {
     // C stands before A and B, yet reads their current values in the same pass.
-    auto t = makeItem(logic(fixedPoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
+    auto t = makeItem(logic(movablePoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
                             matrixDefine("B", "translateY", "S") + matrixDefine("C", "concat", "A", "B") +
                             matrixDefine("D", "concat", "C", "C")));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("S"), QPointF(2, 5));
@@ -229,7 +221,7 @@ void tst_DefineMatrix::concatRefreshesLaterArguments()
 
 void tst_DefineMatrix::concatWithBadArguments()
 {
-    auto t = makeItem(logic(fixedPoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
+    auto t = makeItem(logic(movablePoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
                             matrixDefine("C1", "concat", "A", "S") + matrixDefine("C2", "concat", "none", "A") +
                             matrixDefine("C3", "concat", "A") + matrixDefine("C4", "concat", "A:1", "A:x")));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("S"), QPointF(2, 5));
@@ -259,7 +251,7 @@ void tst_DefineMatrix::concatCycleIsRefused()
     QFETCH(QString, defines);
     QFETCH(QStringList, cycle);
 
-    auto t = makeItem(logic(fixedPoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") + defines +
+    auto t = makeItem(logic(movablePoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") + defines +
                             matrixDefine("F", "concat", "A", "A")));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("S"), QPointF(2, 5));
     t->engine()->buildSVG();
@@ -273,7 +265,7 @@ void tst_DefineMatrix::concatCycleIsRefused()
 
 void tst_DefineMatrix::concatCycleLeavesLastValue()
 {
-    auto t = makeItem(logic(fixedPoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
+    auto t = makeItem(logic(movablePoint("S", QPointF(0, 0)) + matrixDefine("A", "translate", "S") +
                             matrixDefine("I", "rotate", "S", "S") + matrixDefine("C", "concat", "A", "I")));
     VelSVGTool::setPosition(t->engine(), QStringLiteral("S"), QPointF(2, 5));
     t->engine()->buildSVG();
@@ -292,9 +284,9 @@ void tst_DefineMatrix::longAndSharedChains()
     // A chain of thousands of "concat"s must not exhaust the stack, and a
     // chain in which every link names its predecessor twice must not take
     // time exponential in its length.
-    QString chain = fixedPoint("O", QPointF(0, 0)) + fixedPoint("X", QPointF(10, 0)) + fixedPoint("S", QPointF(0, 0)) +
-                    matrixDefine("R", "rotate", "O", "X") + matrixDefine("L0", "translate", "S") +
-                    matrixDefine("D0", "concat", "R", "R");
+    QString chain = movablePoint("O", QPointF(0, 0)) + movablePoint("X", QPointF(10, 0)) +
+                    movablePoint("S", QPointF(0, 0)) + matrixDefine("R", "rotate", "O", "X") +
+                    matrixDefine("L0", "translate", "S") + matrixDefine("D0", "concat", "R", "R");
     const int longLength = 5000;
     const int sharedLength = 60;
     for (int i = 1; i <= longLength; ++i)

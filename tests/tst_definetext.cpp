@@ -1,6 +1,7 @@
 // Text definitions: anchors, the font from family, size and the screen
 // scale, colours, parameters, boxes and painting.
 
+#include "definetestutil.h"
 #include "testutil.h"
 
 #include "VelGeometry.h"
@@ -14,14 +15,11 @@
 
 #include <limits>
 
+using definetest::logic;
+using definetest::movablePoint;
 using testutil::makeItem;
 
 namespace {
-
-QString logic(const QString& content)
-{
-    return QStringLiteral("<logic>") + content + QStringLiteral("</logic>");
-}
 
 VelSVGDefineText* textOf(testutil::TestItem& item, const QString& id = QStringLiteral("T"))
 {
