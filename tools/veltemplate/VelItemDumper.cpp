@@ -245,7 +245,7 @@ QJsonObject VelItemDumper::build(VelSVGBuild* build)
     json.insert(QStringLiteral("box"), rect(build->getCompactBoundingBox()));
     json.insert(QStringLiteral("path"), path(*build->getPath()));
     QJsonArray liquid;
-    for (const QMap<QString, QVariant>& entry : QVector<QMap<QString, QVariant>>()) { // PENDING
+    for (const QMap<QString, QVariant>& entry : build->getLiquidPoints()) {
         QJsonObject point;
         point.insert(QStringLiteral("point"), entry.value(QStringLiteral("id")).toString());
         point.insert(QStringLiteral("rect"), rect(entry.value(QStringLiteral("rect")).toRectF()));
