@@ -297,7 +297,7 @@ QJsonObject VelItemDumper::dump(const VelItemSession& session)
     json.insert(QStringLiteral("texts"), texts);
 
     QJsonObject saved;
-    // PENDING getJSONObj
+    item.getJSONObj(saved);
     json.insert(QStringLiteral("saved"), saved);
     return json;
 }

@@ -53,11 +53,12 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
         }
         itemPointer->setParameters(drag.name, drag.point);
     }
-    const QPointF centre = engine().boundingRect(0).center();
+    // Both turn about the drawing's centre: rotate takes it as the board
+    // shows it, scale in item coordinates.
     if (options.rotates)
-        (void)centre; // PENDING rotate
-    if (options.scales) {
-    } // PENDING scale
+        itemPointer->rotate(itemPointer->matrix().map(engine().boundingRect(0).center()), float(options.angle));
+    if (options.scales)
+        itemPointer->scale(engine().boundingRect(0).center(), float(options.scaleX), float(options.scaleY));
     return true;
 }
 
@@ -82,6 +83,6 @@ bool VelItemSession::restoreState(const QString& file, QString& error)
         return false;
     }
     QJsonObject state = json.object();
-    (void)state; // PENDING fromJSONObj
+    itemPointer->fromJSONObj(state);
     return true;
 }
