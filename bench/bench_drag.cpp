@@ -1,70 +1,117 @@
-// One control-point drag step on templates of growing size: the step runs the
-// point's actions, re-evaluates every definition, checks the range and
-// rebuilds the outlines, so its cost should grow linearly with the template.
+// Growth with the size of a template: generated chains of N definitions
+// (benchutil::chainTemplate: points by "ptAccordBaseDistance", "middle" and
+// "interWithTwoLine", distances and lines, builds over them, a control
+// point at the head). For each N:
+//
+//   DragStep/N   one drag step of the head, through the item's parameters:
+//                the point's actions, every definition re-evaluated, the
+//                range check, every outline rebuilt, the item's box
+//   Evaluate/N   one full evaluation (buildSVG)
+//   Load/N       an engine loading the template and evaluating it once
+//
+// Each reports "per_definition", its time divided by N; linear growth keeps
+// that flat.
 //
 // Run: build with -DVEL_BUILD_BENCH=ON, then bench/bench_drag.
 
-#include "VelDisciplineItem.h"
-#include "VelVectorium.h"
+#include "benchutil.h"
 
-#include <QDomDocument>
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 namespace {
 
-// `size` points, each the middle of the one before and the control point; a
-// path whose points the drag moves one by one; a length in the range list;
-// and a build through every tenth point.
-QString makeTemplate(int size)
+// One parsed chain and its item per size, shared by the three benchmarks.
+struct Chain
 {
-    QString logic;
-    logic += QStringLiteral("<define id=\"A\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                            "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"100\" para2=\"50\"/>"
-                            "<define id=\"m0\" type=\"point\" method=\"middle\" para1=\"A\" para2=\"DEP0\"/>");
-    for (int i = 1; i < size; ++i)
-        logic += QStringLiteral("<define id=\"m%1\" type=\"point\" method=\"middle\" para1=\"m%2\" para2=\"DEP0\"/>")
-                     .arg(i)
-                     .arg(i - 1);
-    logic += QStringLiteral("<define id=\"D\" type=\"dis\" method=\"twoPoint\" para1=\"A\" para2=\"DEP0\"/>");
-    QString process = QStringLiteral("M_A");
-    for (int i = 0; i < size; i += 10)
-        process += QStringLiteral(" L_m%1").arg(i);
-    logic += QStringLiteral("<build id=\"b\" process=\"%1\"/>").arg(process);
-    QString result = QStringLiteral("posTran_DEP0 posTranRate_0.5,path:0,path:1,path:2 recaculate_m0");
-    logic += QStringLiteral("<editor id=\"DEP0\" result=\"%1\" bool=\"D\"/>").arg(result);
-    return QStringLiteral("<collection><entry id=\"T\"><path id=\"path\" d=\"M0,0 L10,0 L10,10\"/>"
-                          "<logic>%1</logic></entry></collection>")
-        .arg(logic);
+    QDomDocument document;
+    std::unique_ptr<VelDisciplineItem> item;
+};
+
+Chain& chain(int size)
+{
+    static std::map<int, std::unique_ptr<Chain>> chains;
+    std::unique_ptr<Chain>& entry = chains[size];
+    if (!entry) {
+        entry = std::make_unique<Chain>();
+        entry->document.setContent(benchutil::chainTemplate(size));
+        entry->item = std::make_unique<VelDisciplineItem>(entry->document.documentElement(), benchutil::chainType());
+    }
+    return *entry;
+}
+
+void perDefinition(benchmark::State& state, int size)
+{
+    state.counters["per_definition"] =
+        benchmark::Counter(size, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetComplexityN(size);
 }
 
 void DragStep(benchmark::State& state)
 {
     const int size = int(state.range(0));
-    QDomDocument document;
-    document.setContent(makeTemplate(size));
-    VelDisciplineItem item(document.documentElement(), QStringLiteral("T"));
-    VelVectorium* engine = item.getEngine();
-    const QString name = QStringLiteral("DEP0");
-    int step = 0;
-    for (auto _ : state) {
-        // Back and forth, so that the range check never takes a step back.
-        const QPointF target(100 + (step++ % 2) * 5, 50);
-        benchmark::DoNotOptimize(engine->setParameters(QMatrix(), name, target));
+    VelDisciplineItem& item = *chain(size).item;
+    const QVector<benchutil::DragCycle> cycles = benchutil::dragCycles(item);
+    if (cycles.isEmpty()) {
+        state.SkipWithError("the chain has no control point");
+        return;
     }
-    state.SetComplexityN(size);
+    long step = 0;
+    // Back and forth, so that the range check never takes a step back.
+    for (auto _ : state)
+        benchutil::dragStep(item, cycles.first(), ++step);
+    if (step & 1)
+        benchutil::dragStep(item, cycles.first(), 0);
+    perDefinition(state, size);
 }
-BENCHMARK(DragStep)->RangeMultiplier(4)->Range(256, 16384)->Complexity(benchmark::oN);
+
+void Evaluate(benchmark::State& state)
+{
+    const int size = int(state.range(0));
+    VelVectorium* engine = chain(size).item->getEngine();
+    for (auto _ : state)
+        engine->buildSVG();
+    perDefinition(state, size);
+}
+
+void Load(benchmark::State& state)
+{
+    const int size = int(state.range(0));
+    Chain& c = chain(size);
+    for (auto _ : state) {
+        VelVectorium engine(c.item.get(), c.document.documentElement());
+        engine.buildSVG();
+        benchmark::DoNotOptimize(engine.getDefines().data());
+    }
+    perDefinition(state, size);
+}
+
+void sizes(benchmark::internal::Benchmark* b)
+{
+    for (int size : {100, 1000, 10000, 100000})
+        b->Arg(size);
+    b->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(DragStep)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(Evaluate)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(Load)->Apply(sizes)->Complexity(benchmark::oN);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
+    QApplication app(argc, argv);
+    app.setProperty("scaleDpi", 1.0);
+    app.setProperty("scalefactor", QStringLiteral("1"));
     benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
     return 0;
 }

@@ -279,8 +279,8 @@ void VelSVGBuild::buildArc(const Step& step, QPainterPath& out)
         return;
     ArcPara end;
     ArcPara start;
-    if (!readArcPara(engine->getObj(step.ref.id, true), end) ||
-        !readArcPara(engine->getObj(steps[size_t(step.arcStart)].ref.id, true), start))
+    if (!readArcPara(engine->resolve(step.ref), end) ||
+        !readArcPara(engine->resolve(steps[size_t(step.arcStart)].ref), start))
         return;
     float sweep = end.angle - start.angle;
     if (sweep < 0.0f)
@@ -311,7 +311,7 @@ void VelSVGBuild::buildSame(const Step& step, QPainterPath& out)
     if (step.allParts) {
         for (VelSVGPartElement* part : engine->getParts())
             add(part);
-    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->getObj(step.ref.id, true))) {
+    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->resolve(step.ref))) {
         add(part);
     }
 }
@@ -379,7 +379,7 @@ void VelSVGBuild::paintSame(const Step& step, const PaintContext& context)
     if (step.allParts) {
         for (VelSVGPartElement* part : engine->getParts())
             paintPart(part);
-    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->getObj(step.ref.id, true))) {
+    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->resolve(step.ref))) {
         paintPart(part);
     }
 }

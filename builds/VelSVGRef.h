@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class VelSVGElement;
+
 // A reference string split once into its element id and optional point index
 // ("id" or "id:index"), so that resolving it at every evaluation allocates
 // nothing.
@@ -15,6 +17,11 @@ struct VelSVGRef
     int index = 0;     // indexText as a decimal integer (0 when unreadable)
     bool hasIndex = false;
     float number = 0.0f; // the whole text as a template number, for literal arguments
+
+    // What `id` named when VelVectorium::resolve last looked it up, and the
+    // state of that engine's id index then; valid only while it is unchanged.
+    mutable VelSVGElement* resolved = nullptr;
+    mutable quint64 resolvedAt = 0;
 
     VelSVGRef() = default;
     explicit VelSVGRef(const QString& reference) : text(reference), id(reference), number(velToFloat(reference))

@@ -21,7 +21,7 @@ QPointF VelSVGTool::getPosition(VelVectorium* engine, const VelSVGRef& reference
 {
     if (!engine)
         return QPointF();
-    VelSVGElement* element = engine->getObj(reference.id, true);
+    VelSVGElement* element = engine->resolve(reference);
     if (!element)
         return QPointF();
     if (!reference.hasIndex)
@@ -44,7 +44,7 @@ void VelSVGTool::setPosition(VelVectorium* engine, const VelSVGRef& reference, Q
 {
     if (!engine)
         return;
-    VelSVGElement* element = engine->getObj(reference.id, true);
+    VelSVGElement* element = engine->resolve(reference);
     if (!element)
         return;
     if (!reference.hasIndex) {
@@ -66,7 +66,7 @@ QMap<QString, QVariant> VelSVGTool::getLine(VelVectorium* engine, const VelSVGRe
 {
     if (!engine || reference.hasIndex)
         return {};
-    VelSVGElement* element = engine->getObj(reference.id, true);
+    VelSVGElement* element = engine->resolve(reference);
     if (!element)
         return {};
     return element->getParameters(QStringLiteral("Line")).toMap();
@@ -87,7 +87,7 @@ bool finiteMatrix(const QMatrix& m)
 // though elements without an id are indexed under the empty string.
 VelSVGElement* named(VelVectorium* engine, const VelSVGRef& ref)
 {
-    return ref.id.isEmpty() ? nullptr : engine->getObj(ref.id, true);
+    return ref.id.isEmpty() ? nullptr : engine->resolve(ref);
 }
 
 // The current value of an "id:n" reference, if it has one: unlike getPosition,
@@ -117,7 +117,9 @@ void translate(VelVectorium* engine, RefIter begin, RefIter end, QPointF offset)
     for (RefIter ref = begin; ref != end; ++ref) {
         if (ref->text.isEmpty())
             continue;
-        if (VelSVGElement* element = engine->getObj(ref->text, true)) {
+        // The whole text names an element first; without a ":" that is the id.
+        VelSVGElement* element = ref->hasIndex ? engine->getObj(ref->text, true) : engine->resolve(*ref);
+        if (element) {
             element->editPosTran(offset);
             continue;
         }

@@ -106,14 +106,14 @@ void VelSVGDefineBool::satisfyRange()
 
 VelSVGDefineDis* VelSVGDefineBool::distanceArgument(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineDis*>(engine->getObj(ref(index).id, true)) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineDis*>(engine->resolve(ref(index))) : nullptr;
 }
 
 bool VelSVGDefineBool::bound(int index, float* value) const
 {
     const VelSVGRef& r = ref(index);
     // A missing bound is the number 0, even where some element has no id.
-    VelSVGElement* element = engine && !r.id.isEmpty() ? engine->getObj(r.id, true) : nullptr;
+    VelSVGElement* element = engine && !r.id.isEmpty() ? engine->resolve(r) : nullptr;
     if (!element) {
         *value = r.number;
         return true;

@@ -62,7 +62,7 @@ void VelSVGDefineDis::assignValue(VelSVGElement* source)
         return;
     value = other->value;
     if (methodEntry && methodEntry->run == &VelSVGDefineDis::getRadius) {
-        if (auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->getObj(ref(0).id, true) : nullptr))
+        if (auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->resolve(ref(0)) : nullptr))
             circle->setRadius(value);
     }
 }
@@ -115,7 +115,7 @@ QPointF VelSVGDefineDis::position(int index) const
 
 VelSVGDefineDis* VelSVGDefineDis::distanceAt(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineDis*>(engine->getObj(ref(index).id, true)) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineDis*>(engine->resolve(ref(index))) : nullptr;
 }
 
 void VelSVGDefineDis::vertDis()
@@ -157,7 +157,7 @@ void VelSVGDefineDis::twoPoint()
 
 void VelSVGDefineDis::getRadius()
 {
-    if (const auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->getObj(ref(0).id, true) : nullptr))
+    if (const auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->resolve(ref(0)) : nullptr))
         store(circle->getRadius());
 }
 

@@ -2,8 +2,7 @@
 
 VelSVGDefineElement::VelSVGDefineElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGElement(engine_, item_, element_), method(readString(QStringLiteral("method")))
-{
-}
+{}
 
 VelSVGDefineElement::~VelSVGDefineElement() = default;
 
@@ -21,7 +20,8 @@ void VelSVGDefineElement::setParameters(QString name, QVariant value)
     VelSVGElement::setParameters(name, value);
 }
 
-void VelSVGDefineElement::recaculate() {}
+void VelSVGDefineElement::recaculate()
+{}
 
 void VelSVGDefineElement::changeValue(QString name, QVariant value)
 {
@@ -45,19 +45,39 @@ QPointF VelSVGDefineElement::editProcess(QPointF)
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::loadOtherInfo(QDomElement) {}
-void VelSVGDefineElement::buildOtherInfo(QJsonObject) {}
+void VelSVGDefineElement::loadOtherInfo(QDomElement)
+{}
+void VelSVGDefineElement::buildOtherInfo(QJsonObject)
+{}
 
 QPointF VelSVGDefineElement::getDirPoint(QPointF, QPointF)
 {
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*) {}
+void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*)
+{}
+
+namespace {
+
+// "para<position>", made once for the positions that templates use.
+QString paraName(int position)
+{
+    static const QVector<QString> names = [] {
+        QVector<QString> list;
+        for (int i = 0; i <= 16; ++i)
+            list.append(QStringLiteral("para") + QString::number(i));
+        return list;
+    }();
+    return position >= 0 && position < names.size() ? names.at(position)
+                                                    : QStringLiteral("para") + QString::number(position);
+}
+
+} // namespace
 
 QString VelSVGDefineElement::appendPara(int position)
 {
-    const QString text = readString(QStringLiteral("para") + QString::number(position));
+    const QString text = readString(paraName(position));
     appendParaText(text);
     return text;
 }
@@ -70,7 +90,7 @@ void VelSVGDefineElement::appendParas(int count)
 
 bool VelSVGDefineElement::appendOptionalPara(int position)
 {
-    const QString name = QStringLiteral("para") + QString::number(position);
+    const QString name = paraName(position);
     if (!element.hasAttribute(name))
         return false;
     appendParaText(element.attribute(name));

@@ -164,5 +164,5 @@ bool VelSVGDefineMatrix::concat()
 
 VelSVGDefineMatrix* VelSVGDefineMatrix::matrixArgument(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineMatrix*>(engine->getObj(ref(index).id, true)) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineMatrix*>(engine->resolve(ref(index))) : nullptr;
 }

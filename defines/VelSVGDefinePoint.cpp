@@ -132,13 +132,13 @@ QPointF VelSVGDefinePoint::lineEnd(const QMap<QString, QVariant>& line) const
 
 VelSVGPartCircle* VelSVGDefinePoint::circle(int index) const
 {
-    return engine ? qobject_cast<VelSVGPartCircle*>(engine->getObj(ref(index).id, true)) : nullptr;
+    return engine ? qobject_cast<VelSVGPartCircle*>(engine->resolve(ref(index))) : nullptr;
 }
 
 bool VelSVGDefinePoint::distance(int index, float& value) const
 {
     const VelSVGRef& argument = ref(index);
-    VelSVGElement* element = engine ? engine->getObj(argument.id, true) : nullptr;
+    VelSVGElement* element = engine ? engine->resolve(argument) : nullptr;
     if (!element) {
         value = argument.number;
         return true;
@@ -364,7 +364,7 @@ QPointF VelSVGDefinePoint::editProcess(QPointF requested)
         return before;
     QPointF target = requested;
     if (!dirRef.id.isEmpty()) {
-        if (auto* guide = qobject_cast<VelSVGDefineElement*>(engine->getObj(dirRef.id, true)))
+        if (auto* guide = qobject_cast<VelSVGDefineElement*>(engine->resolve(dirRef)))
             target = guide->getDirPoint(point, requested);
     }
     if (!velFinite(target.x(), target.y()))
@@ -383,7 +383,7 @@ bool VelSVGDefinePoint::isSatisfiedRange()
     checkingRange = true;
     bool satisfied = true;
     for (const VelSVGRef& name : qAsConst(boolRefs)) {
-        auto* define = qobject_cast<VelSVGDefineElement*>(engine->getObj(name.id, true));
+        auto* define = qobject_cast<VelSVGDefineElement*>(engine->resolve(name));
         if (define && !define->isSatisfiedRange()) {
             satisfied = false;
             break;
@@ -455,7 +455,7 @@ void VelSVGDefinePoint::writeBack()
     if (methodEntry->run == &VelSVGDefinePoint::oneOf) {
         if (!source.hasIndex)
             return;
-        VelSVGElement* path = engine->getObj(source.id, true);
+        VelSVGElement* path = engine->resolve(source);
         if (!path || path->objectName() != QLatin1String("VelSVGPartPath"))
             return;
         QMap<QString, QVariant> change;
@@ -463,7 +463,7 @@ void VelSVGDefinePoint::writeBack()
         change.insert(QStringLiteral("value1"), point);
         path->setParameters(QStringLiteral("PointIndex"), change);
     } else if (methodEntry->run == &VelSVGDefinePoint::getCenter) {
-        VelSVGElement* circle = engine->getObj(source.id, true);
+        VelSVGElement* circle = engine->resolve(source);
         if (circle && circle->objectName() == QLatin1String("VelSVGPartCircle"))
             circle->setParameters(QStringLiteral("Point"), point);
     }

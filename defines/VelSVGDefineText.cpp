@@ -153,9 +153,14 @@ QColor VelSVGDefineText::getColor() const
 
 QPainterPath VelSVGDefineText::text2Path() const
 {
+    // Exact coordinates: QPointF's own comparison is fuzzy.
+    if (outline.valid && outline.position.x() == position.x() && outline.position.y() == position.y() &&
+        outline.text == text && outline.font == font)
+        return outline.path;
     const int half = QFontMetrics(font).ascent() / 2;
     QPainterPath path;
     path.addText(QPointF(position.x() - half, position.y() + half), font, text);
+    outline = {true, position, text, font, path};
     return path;
 }
 

@@ -59,4 +59,17 @@ private:
     bool allowScale = true;
     float size = 12.0f;
     double screenScale = 1.0;
+
+    // The glyph outlines of the last text2Path, with what they were made
+    // from: laying out glyphs is by far the dearest step of an evaluation,
+    // and measuring and painting ask for the same outline again and again.
+    struct OutlineCache
+    {
+        bool valid = false;
+        QPointF position;
+        QString text;
+        QFont font;
+        QPainterPath path;
+    };
+    mutable OutlineCache outline;
 };

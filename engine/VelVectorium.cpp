@@ -24,6 +24,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -85,8 +86,7 @@ QString lookupId(const QString& id, bool exact)
     return colon < 0 ? id : id.left(colon);
 }
 
-template <typename T>
-bool removeFirst(QVector<T*>& list, T* value)
+template <typename T> bool removeFirst(QVector<T*>& list, T* value)
 {
     const int i = list.indexOf(value);
     if (i < 0)
@@ -101,6 +101,7 @@ bool removeFirst(QVector<T*>& list, T* value)
 
 VelVectorium::VelVectorium(VelDisciplineItem* item_, QDomElement collection) : item(item_)
 {
+    indexChanged();
     const QString type = item ? item->getParameters(QStringLiteral("Type")).toString() : QString();
     loadSVG(collection, type);
     radius = 10;
@@ -224,6 +225,23 @@ VelSVGElement* VelVectorium::getObj(const QString& id, bool exact) const
     return it->first().element;
 }
 
+VelSVGElement* VelVectorium::resolve(const VelSVGRef& reference) const
+{
+    if (reference.resolvedAt != indexState) {
+        reference.resolved = getObj(reference.id, true);
+        reference.resolvedAt = indexState;
+    }
+    return reference.resolved;
+}
+
+void VelVectorium::indexChanged()
+{
+    // Shared by all engines, so that a reference resolved against one engine
+    // (the empty reference is shared) never passes as resolved against another.
+    static std::atomic<quint64> states{0};
+    indexState = states.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 VelSVGBuild* VelVectorium::getComponent(const QString& id) const
 {
     const auto it = buildIndex.constFind(id);
@@ -245,6 +263,7 @@ int VelVectorium::registryRank(const IndexEntry& entry) const
 
 void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
 {
+    indexChanged();
     QVector<IndexEntry>& bucket = objIndex[element->getId()];
     const IndexEntry entry{element, isPart};
     if (bucket.isEmpty()) {
@@ -253,13 +272,14 @@ void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
     }
     // Shared ids are rare: place the entry by its position in the registries.
     const int rank = registryRank(entry);
-    auto pos = std::find_if(bucket.begin(), bucket.end(),
-                            [&](const IndexEntry& other) { return registryRank(other) > rank; });
+    auto pos =
+        std::find_if(bucket.begin(), bucket.end(), [&](const IndexEntry& other) { return registryRank(other) > rank; });
     bucket.insert(pos, entry);
 }
 
 void VelVectorium::indexRemove(VelSVGElement* element, const QString& id)
 {
+    indexChanged();
     auto it = objIndex.find(id);
     if (it == objIndex.end())
         return;
@@ -412,6 +432,7 @@ void VelVectorium::clearAllData()
         delete part;
     }
     objIndex.clear();
+    indexChanged();
     detachedBuilds.clear();
     detachedElements.clear();
 }

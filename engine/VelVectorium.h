@@ -24,6 +24,7 @@ class VelSVGBuild;
 class VelSVGElement;
 class VelSVGPartElement;
 class VelSVGPartGroup;
+struct VelSVGRef;
 
 // The template engine of one item: loads the item's type entry from the
 // template collection, owns everything made from it, evaluates, paints,
@@ -47,6 +48,9 @@ public:
     VelSVGElement* getObj(const QString& id, bool exact = false) const;
     VelSVGBuild* getComponent(const QString& id) const;
     VelSVGElement* getEditor(const QString& id) const;
+    // getObj(reference.id, true), remembered in the reference until the id
+    // index next changes (an element added, removed or renamed, or release).
+    VelSVGElement* resolve(const VelSVGRef& reference) const;
 
     // Release
     bool releaseSvgBuild(const QString& id);
@@ -122,6 +126,9 @@ private:
     void editorIndexInsert(VelSVGElement* element);
     void editorIndexRemoveFirst(VelSVGElement* element, const QString& id);
     void editorIndexRebuild();
+    // Gives the id index a state never used before by any engine, which
+    // makes every reference resolved against an earlier state look again.
+    void indexChanged();
 
     int radius = 10;
     bool reComputeBoundingRect = false;
@@ -135,6 +142,7 @@ private:
     QVector<VelSVGElement*> texts;
 
     QHash<QString, QVector<IndexEntry>> objIndex;
+    quint64 indexState = 0;
     QHash<QString, QVector<VelSVGElement*>> editorIndex;
     QHash<QString, QVector<VelSVGBuild*>> buildIndex;
     // Elements and builds that deleteSVGElement took out of the registries:
