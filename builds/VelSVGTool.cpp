@@ -25,7 +25,9 @@ QPointF VelSVGTool::getPosition(VelVectorium* engine, const VelSVGRef& reference
     if (!element)
         return QPointF();
     if (!reference.hasIndex)
-        return element->getParameters(QStringLiteral("Point")).toPointF();
+        return getPoint(element);
+    if (const QVector<QPointF>* list = element->pointsParameter())
+        return reference.index >= 0 && reference.index < list->size() ? list->at(reference.index) : QPointF();
     const QVariant points = element->getParameters(QStringLiteral("Points"));
     if (!points.canConvert<QVector<QPointF>>())
         return QPointF();
@@ -33,6 +35,16 @@ QPointF VelSVGTool::getPosition(VelVectorium* engine, const VelSVGRef& reference
     if (reference.index < 0 || reference.index >= list.size())
         return QPointF();
     return list.at(reference.index);
+}
+
+QPointF VelSVGTool::getPoint(VelSVGElement* element)
+{
+    if (!element)
+        return QPointF();
+    QPointF point;
+    if (element->pointParameter(point))
+        return point;
+    return element->getParameters(QStringLiteral("Point")).toPointF();
 }
 
 void VelSVGTool::setPosition(VelVectorium* engine, const QString& reference, QPointF point)
@@ -72,6 +84,16 @@ QMap<QString, QVariant> VelSVGTool::getLine(VelVectorium* engine, const VelSVGRe
     return element->getParameters(QStringLiteral("Line")).toMap();
 }
 
+void VelSVGTool::getLinePoints(VelVectorium* engine, const VelSVGRef& reference, QPointF& start, QPointF& end)
+{
+    VelSVGElement* element = engine && !reference.hasIndex ? engine->resolve(reference) : nullptr;
+    if (element && element->lineParameter(start, end))
+        return;
+    const QMap<QString, QVariant> line = getLine(engine, reference);
+    start = line.value(QStringLiteral("start")).toPointF();
+    end = line.value(QStringLiteral("end")).toPointF();
+}
+
 // ---------------------------------------------------------------- edit actions
 
 namespace {
@@ -100,6 +122,12 @@ bool indexedPosition(VelVectorium* engine, const VelSVGRef& ref, QPointF& positi
     VelSVGElement* element = named(engine, ref);
     if (!element)
         return false;
+    if (const QVector<QPointF>* list = element->pointsParameter()) {
+        if (ref.index < 0 || ref.index >= list->size())
+            return false;
+        position = list->at(ref.index);
+        return true;
+    }
     const QVariant points = element->getParameters(QStringLiteral("Points"));
     if (!points.canConvert<QVector<QPointF>>())
         return false;

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <QVector>
 
+class VelSVGElement;
 class VelVectorium;
 
 // Static helpers shared by definitions, builds and edit actions: resolving
@@ -22,10 +23,14 @@ public:
     // Anything that resolves to nothing gives (0, 0).
     static QPointF getPosition(VelVectorium* engine, const QString& reference);
     static QPointF getPosition(VelVectorium* engine, const VelSVGRef& reference);
+    // The "Point" of an element, as getPosition reads it for a reference without index.
+    static QPointF getPoint(VelSVGElement* element);
     static void setPosition(VelVectorium* engine, const QString& reference, QPointF point);
     static void setPosition(VelVectorium* engine, const VelSVGRef& reference, QPointF point);
     static QMap<QString, QVariant> getLine(VelVectorium* engine, const QString& reference);
     static QMap<QString, QVariant> getLine(VelVectorium* engine, const VelSVGRef& reference);
+    // The "start" and "end" of getLine's answer; (0, 0) for a missing one.
+    static void getLinePoints(VelVectorium* engine, const VelSVGRef& reference, QPointF& start, QPointF& end);
 
     // Edit actions: what a dragged control point does to named elements.
     static void editPosTran(VelVectorium* engine, const QStringList& names, QPointF offset);

@@ -65,9 +65,9 @@ bool VelSVGDefineBool::isSatisfiedRange()
 // their x. A segment without length on both axes holds nothing.
 void VelSVGDefineBool::inSegment()
 {
-    const QPointF a = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF b = VelSVGTool::getPosition(engine, ref(1));
-    const QPointF p = VelSVGTool::getPosition(engine, ref(2));
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
+    const QPointF p = argumentPosition(2);
     float d = float(b.x()) - float(a.x());
     float offset = float(p.x()) - float(a.x());
     if (std::fabs(d) <= 1e-06f) {
@@ -106,7 +106,7 @@ void VelSVGDefineBool::satisfyRange()
 
 VelSVGDefineDis* VelSVGDefineBool::distanceArgument(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineDis*>(engine->resolve(ref(index))) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineDis*>(argumentElement(index)) : nullptr;
 }
 
 bool VelSVGDefineBool::bound(int index, float* value) const

@@ -79,8 +79,8 @@ QPointF VelSVGDefineCircle::getDirPoint(QPointF current, QPointF requested)
 
 void VelSVGDefineCircle::twoPoint()
 {
-    const QPointF c = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF p = VelSVGTool::getPosition(engine, ref(1));
+    const QPointF c = argumentPosition(0);
+    const QPointF p = argumentPosition(1);
     const float r = VelGeometry::pointDistance(p.x(), p.y(), c.x(), c.y());
     if (!velFinite(c.x(), c.y()) || !std::isfinite(r))
         return;

@@ -62,7 +62,7 @@ void VelSVGDefineDis::assignValue(VelSVGElement* source)
         return;
     value = other->value;
     if (methodEntry && methodEntry->run == &VelSVGDefineDis::getRadius) {
-        if (auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->resolve(ref(0)) : nullptr))
+        if (auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? argumentElement(0) : nullptr))
             circle->setRadius(value);
     }
 }
@@ -108,22 +108,16 @@ void VelSVGDefineDis::store(float result)
         value = result;
 }
 
-QPointF VelSVGDefineDis::position(int index) const
-{
-    return VelSVGTool::getPosition(engine, ref(index));
-}
-
 VelSVGDefineDis* VelSVGDefineDis::distanceAt(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineDis*>(engine->resolve(ref(index))) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineDis*>(argumentElement(index)) : nullptr;
 }
 
 void VelSVGDefineDis::vertDis()
 {
-    const QPointF p = position(0);
-    const QMap<QString, QVariant> line = VelSVGTool::getLine(engine, ref(1));
-    const QPointF start = line.value(QStringLiteral("start")).toPointF();
-    const QPointF end = line.value(QStringLiteral("end")).toPointF();
+    const QPointF p = argumentPosition(0);
+    QPointF start, end;
+    argumentLine(1, start, end);
     const float px = float(p.x()), py = float(p.y());
     const float sx = float(start.x()), sy = float(start.y());
     const float ex = float(end.x()), ey = float(end.y());
@@ -148,8 +142,8 @@ void VelSVGDefineDis::vertDis()
 
 void VelSVGDefineDis::twoPoint()
 {
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     const float dx = float(a.x()) - float(b.x());
     const float dy = float(a.y()) - float(b.y());
     store(std::sqrt(dx * dx + dy * dy));
@@ -157,7 +151,7 @@ void VelSVGDefineDis::twoPoint()
 
 void VelSVGDefineDis::getRadius()
 {
-    if (const auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? engine->resolve(ref(0)) : nullptr))
+    if (const auto* circle = qobject_cast<VelSVGPartCircle*>(engine ? argumentElement(0) : nullptr))
         store(circle->getRadius());
 }
 
@@ -179,8 +173,8 @@ void VelSVGDefineDis::minOf()
 
 void VelSVGDefineDis::angleOfLine()
 {
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     float angle = VelGeometry::directionAngle(b.x(), b.y(), a.x(), a.y()) - baseAngle;
     if (angle > 3.1415926f)
         angle -= 6.2831852f;
@@ -195,8 +189,8 @@ void VelSVGDefineDis::rateOfDis()
 
 void VelSVGDefineDis::fixFarPoint()
 {
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     if (const std::optional<QPointF> p = VelGeometry::pointAtDistance(a.x(), a.y(), b.x(), b.y(), farDistance))
         farPoint = *p;
 }
@@ -208,8 +202,8 @@ void VelSVGDefineDis::readBaseAngle()
 
 bool VelSVGDefineDis::directionKept() const
 {
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     const float fx = float(farPoint.x() - a.x());
     const float fy = float(farPoint.y() - a.y());
     float t = 0.0f;

@@ -50,7 +50,6 @@ private:
 
     // Writes the value only when it is finite.
     void store(float result);
-    QPointF position(int index) const;
     // The distance definition named by argument index, or null.
     VelSVGDefineDis* distanceAt(int index) const;
 
@@ -65,11 +64,11 @@ private:
     void readBaseAngle();
     bool directionKept() const;
 
+    // Evaluation reads these first two at every step: kept at the front.
+    const Method* methodEntry = nullptr;
     float value = 0.0f;
     float side = 0.0f;
     float initialSide = 0.0f;
     QPointF farPoint;
     float baseAngle = 0.0f;
-
-    const Method* methodEntry = nullptr;
 };

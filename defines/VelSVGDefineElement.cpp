@@ -1,8 +1,12 @@
 #include "VelSVGDefineElement.h"
 
+#include "VelSVGTool.h"
+#include "VelVectorium.h"
+
 VelSVGDefineElement::VelSVGDefineElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGElement(engine_, item_, element_), method(readString(QStringLiteral("method")))
-{}
+{
+}
 
 VelSVGDefineElement::~VelSVGDefineElement() = default;
 
@@ -20,8 +24,7 @@ void VelSVGDefineElement::setParameters(QString name, QVariant value)
     VelSVGElement::setParameters(name, value);
 }
 
-void VelSVGDefineElement::recaculate()
-{}
+void VelSVGDefineElement::recaculate() {}
 
 void VelSVGDefineElement::changeValue(QString name, QVariant value)
 {
@@ -45,18 +48,15 @@ QPointF VelSVGDefineElement::editProcess(QPointF)
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::loadOtherInfo(QDomElement)
-{}
-void VelSVGDefineElement::buildOtherInfo(QJsonObject)
-{}
+void VelSVGDefineElement::loadOtherInfo(QDomElement) {}
+void VelSVGDefineElement::buildOtherInfo(QJsonObject) {}
 
 QPointF VelSVGDefineElement::getDirPoint(QPointF, QPointF)
 {
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*)
-{}
+void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*) {}
 
 namespace {
 
@@ -84,6 +84,8 @@ QString VelSVGDefineElement::appendPara(int position)
 
 void VelSVGDefineElement::appendParas(int count)
 {
+    paras.reserve(paras.size() + count);
+    refs.reserve(refs.size() + count);
     for (int i = 1; i <= count; ++i)
         appendPara(i);
 }
@@ -101,6 +103,7 @@ void VelSVGDefineElement::appendParaText(const QString& text)
 {
     paras.append(text);
     refs.append(VelSVGRef(text));
+    markIndexed(refs.size() - 1);
 }
 
 void VelSVGDefineElement::setPara(int index, const QString& text)
@@ -109,10 +112,55 @@ void VelSVGDefineElement::setPara(int index, const QString& text)
         return;
     paras[index] = text;
     refs[index] = VelSVGRef(text);
+    markIndexed(index);
 }
 
 const VelSVGRef& VelSVGDefineElement::ref(int index) const
 {
     static const VelSVGRef empty;
     return index >= 0 && index < refs.size() ? refs.at(index) : empty;
+}
+
+void VelSVGDefineElement::markIndexed(int index)
+{
+    if (index < hotCount) {
+        if (refs.at(index).hasIndex)
+            hotIndexed |= quint8(1u << index);
+        else
+            hotIndexed &= quint8(~(1u << index));
+    }
+    hotState = 0;
+}
+
+bool VelSVGDefineElement::hotResolved(int index) const
+{
+    if (!engine || index < 0 || index >= hotCount)
+        return false;
+    if (hotState != engine->getIndexState()) {
+        for (int i = 0; i < hotCount; ++i)
+            hot[i] = engine->resolve(ref(i));
+        hotState = engine->getIndexState();
+    }
+    return true;
+}
+
+VelSVGElement* VelSVGDefineElement::argumentElement(int index) const
+{
+    if (hotResolved(index))
+        return hot[index];
+    return engine ? engine->resolve(ref(index)) : nullptr;
+}
+
+QPointF VelSVGDefineElement::argumentPosition(int index) const
+{
+    if (hotResolved(index) && !(hotIndexed & (1u << index)))
+        return VelSVGTool::getPoint(hot[index]);
+    return VelSVGTool::getPosition(engine, ref(index));
+}
+
+void VelSVGDefineElement::argumentLine(int index, QPointF& start, QPointF& end) const
+{
+    if (hotResolved(index) && !(hotIndexed & (1u << index)) && hot[index] && hot[index]->lineParameter(start, end))
+        return;
+    VelSVGTool::getLinePoints(engine, ref(index), start, end);
 }

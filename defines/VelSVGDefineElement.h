@@ -49,10 +49,28 @@ protected:
     const VelSVGRef& ref(int index) const;
     QString para(int index) const { return paras.value(index); }
 
+    // What the argument at index names, as engine->resolve, getPosition and
+    // getLinePoints answer for ref(index).
+    VelSVGElement* argumentElement(int index) const;
+    QPointF argumentPosition(int index) const;
+    void argumentLine(int index, QPointF& start, QPointF& end) const;
+
     QString method;
     QStringList paras;
     bool visible = true;
 
 private:
+    // The elements that the first arguments name, resolved at the engine's
+    // index state `hotState` (0: not resolved). Evaluation reads them here,
+    // beside the definition's other fields, rather than in the argument
+    // list: on a large template that is half the memory that it touches.
+    static constexpr int hotCount = 2;
+    bool hotResolved(int index) const;
+    // A changed argument: its kind noted, every hot entry resolved again.
+    void markIndexed(int index);
+
+    quint8 hotIndexed = 0; // bit i: argument i names an "id:n" position
     QVector<VelSVGRef> refs;
+    mutable quint64 hotState = 0;
+    mutable VelSVGElement* hot[hotCount] = {};
 };

@@ -47,6 +47,13 @@ QVariant VelSVGDefineLine::getParameters(QString name)
     return VelSVGDefineElement::getParameters(name);
 }
 
+bool VelSVGDefineLine::lineParameter(QPointF& lineStart, QPointF& lineEnd) const
+{
+    lineStart = start;
+    lineEnd = end;
+    return true;
+}
+
 void VelSVGDefineLine::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("PointIndex")) {
@@ -129,8 +136,8 @@ QPointF VelSVGDefineLine::getDirPoint(QPointF current, QPointF requested)
 
 void VelSVGDefineLine::lineWithTwoPt()
 {
-    const QPointF s = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF e = VelSVGTool::getPosition(engine, ref(1));
+    const QPointF s = argumentPosition(0);
+    const QPointF e = argumentPosition(1);
     if (!finitePoint(s) || !finitePoint(e))
         return;
     start = s;
@@ -141,13 +148,13 @@ void VelSVGDefineLine::lineWithTwoPt()
 // end, so no undefined coordinate is stored.
 void VelSVGDefineLine::lineWithPointAndDirection()
 {
-    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p = argumentPosition(0);
     if (!finitePoint(p))
         return;
     start = p;
-    const QMap<QString, QVariant> guide = VelSVGTool::getLine(engine, ref(1));
-    const std::optional<QPointF> second = parallelPoint(guide.value(QStringLiteral("start")).toPointF(),
-                                                        guide.value(QStringLiteral("end")).toPointF(), p);
+    QPointF guideStart, guideEnd;
+    argumentLine(1, guideStart, guideEnd);
+    const std::optional<QPointF> second = parallelPoint(guideStart, guideEnd, p);
     if (second)
         end = *second;
 }

@@ -13,6 +13,7 @@ public:
 
     // "Line": a map of "start" and "end".
     QVariant getParameters(QString name) override;
+    bool lineParameter(QPointF& lineStart, QPointF& lineEnd) const override;
     // "PointIndex": "index" 0 or 1 replaces start or end by "value1".
     void setParameters(QString name, QVariant value) override;
     void recaculate() override;

@@ -88,8 +88,8 @@ void VelSVGDefineMatrix::store(const QMatrix& m)
 
 void VelSVGDefineMatrix::recordAngle()
 {
-    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const QPointF p1 = argumentPosition(0);
+    const QPointF p2 = argumentPosition(1);
     const float a = VelGeometry::directionAngle(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()));
     if (std::isfinite(a))
         startAngle = a;
@@ -97,22 +97,22 @@ void VelSVGDefineMatrix::recordAngle()
 
 void VelSVGDefineMatrix::recordPosition()
 {
-    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p = argumentPosition(0);
     if (velFinite(p.x(), p.y()))
         startPosition = p;
 }
 
 void VelSVGDefineMatrix::recordVector()
 {
-    const QPointF v = VelSVGTool::getPosition(engine, ref(1)) - VelSVGTool::getPosition(engine, ref(0));
+    const QPointF v = argumentPosition(1) - argumentPosition(0);
     if (velFinite(v.x(), v.y()))
         startVector = v;
 }
 
 bool VelSVGDefineMatrix::rotate()
 {
-    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const QPointF p1 = argumentPosition(0);
+    const QPointF p2 = argumentPosition(1);
     const float a = VelGeometry::directionAngle(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()));
     // QMatrix::rotate turns clockwise on the screen, the direction angle
     // counter-clockwise: hence the change of sign.
@@ -123,7 +123,7 @@ bool VelSVGDefineMatrix::rotate()
 
 bool VelSVGDefineMatrix::translate()
 {
-    const QPointF p = VelSVGTool::getPosition(engine, ref(0));
+    const QPointF p = argumentPosition(0);
     // A component that the method ignores must not spoil the other one.
     const auto shift = [](float factor, double delta) { return factor == 0.0f ? 0.0f : factor * float(delta); };
     store(QMatrix().translate(shift(methodEntry->xShift, p.x() - startPosition.x()),
@@ -133,8 +133,8 @@ bool VelSVGDefineMatrix::translate()
 
 bool VelSVGDefineMatrix::scale()
 {
-    const QPointF p1 = VelSVGTool::getPosition(engine, ref(0));
-    const QPointF p2 = VelSVGTool::getPosition(engine, ref(1));
+    const QPointF p1 = argumentPosition(0);
+    const QPointF p2 = argumentPosition(1);
     const float dx = float(p2.x() - p1.x());
     const float dy = float(p2.y() - p1.y());
     // An axis without extent at creation has no ratio: its factor stays 1.
@@ -164,5 +164,5 @@ bool VelSVGDefineMatrix::concat()
 
 VelSVGDefineMatrix* VelSVGDefineMatrix::matrixArgument(int index) const
 {
-    return engine ? qobject_cast<VelSVGDefineMatrix*>(engine->resolve(ref(index))) : nullptr;
+    return engine ? qobject_cast<VelSVGDefineMatrix*>(argumentElement(index)) : nullptr;
 }

@@ -84,6 +84,12 @@ QVariant VelSVGDefinePoint::getParameters(QString name)
     return VelSVGDefineElement::getParameters(name);
 }
 
+bool VelSVGDefinePoint::pointParameter(QPointF& value) const
+{
+    value = point;
+    return true;
+}
+
 void VelSVGDefinePoint::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
@@ -115,24 +121,9 @@ void VelSVGDefinePoint::store(const QPointF& value)
         point = value;
 }
 
-QPointF VelSVGDefinePoint::position(int index) const
-{
-    return VelSVGTool::getPosition(engine, ref(index));
-}
-
-QPointF VelSVGDefinePoint::lineStart(const QMap<QString, QVariant>& line) const
-{
-    return line.value(QStringLiteral("start")).toPointF();
-}
-
-QPointF VelSVGDefinePoint::lineEnd(const QMap<QString, QVariant>& line) const
-{
-    return line.value(QStringLiteral("end")).toPointF();
-}
-
 VelSVGPartCircle* VelSVGDefinePoint::circle(int index) const
 {
-    return engine ? qobject_cast<VelSVGPartCircle*>(engine->resolve(ref(index))) : nullptr;
+    return engine ? qobject_cast<VelSVGPartCircle*>(argumentElement(index)) : nullptr;
 }
 
 bool VelSVGDefinePoint::distance(int index, float& value) const
@@ -175,14 +166,14 @@ void VelSVGDefinePoint::fixedPoint()
 
 void VelSVGDefinePoint::middle()
 {
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     store(QPointF((a.x() + b.x()) * 0.5, (a.y() + b.y()) * 0.5));
 }
 
 void VelSVGDefinePoint::oneOf()
 {
-    store(position(0));
+    store(argumentPosition(0));
 }
 
 void VelSVGDefinePoint::getCenter()
@@ -214,10 +205,9 @@ void VelSVGDefinePoint::interWithTwoArrow()
 
 void VelSVGDefinePoint::interTwoLineRefs(bool rays)
 {
-    const QMap<QString, QVariant> first = VelSVGTool::getLine(engine, ref(0));
-    const QMap<QString, QVariant> second = VelSVGTool::getLine(engine, ref(1));
-    const QPointF s1 = lineStart(first), e1 = lineEnd(first);
-    const QPointF s2 = lineStart(second), e2 = lineEnd(second);
+    QPointF s1, e1, s2, e2;
+    argumentLine(0, s1, e1);
+    argumentLine(1, s2, e2);
     const std::optional<QPointF> p =
         VelGeometry::interTwoLines(s1.x(), s1.y(), e1.x(), e1.y(), s2.x(), s2.y(), e2.x(), e2.y(),
                                    rays ? VelGeometry::LineKind::Ray : VelGeometry::LineKind::Line);
@@ -240,8 +230,8 @@ void VelSVGDefinePoint::lineAndCircle(CircleCrossing crossing)
     const VelSVGPartCircle* c = circle(1);
     if (!c)
         return;
-    const QMap<QString, QVariant> line = VelSVGTool::getLine(engine, ref(0));
-    const QPointF s = lineStart(line), e = lineEnd(line);
+    QPointF s, e;
+    argumentLine(0, s, e);
     const QPointF centre = c->getCentre();
     const QMap<QString, QVariant> m = crossing(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius());
     const auto it = m.constFind(ref(2).text);
@@ -264,17 +254,17 @@ void VelSVGDefinePoint::alongLine(AlongLine along)
     float d = 0;
     if (!distance(2, d))
         return;
-    const QPointF a = position(0);
-    const QPointF b = position(1);
+    const QPointF a = argumentPosition(0);
+    const QPointF b = argumentPosition(1);
     if (const std::optional<QPointF> p = along(a.x(), a.y(), b.x(), b.y(), d))
         store(*p);
 }
 
 void VelSVGDefinePoint::rotate()
 {
-    const QPointF centre = position(0);
+    const QPointF centre = argumentPosition(0);
     // rotationAbout turns clockwise on the screen; the template's angle turns the other way.
-    store(VelGeometry::rotationAbout(-ref(2).number, centre).map(position(1)));
+    store(VelGeometry::rotationAbout(-ref(2).number, centre).map(argumentPosition(1)));
 }
 
 void VelSVGDefinePoint::angleMidPoint()

@@ -25,6 +25,7 @@ public:
     // "ArcPara": the circle of a circle-based point and the point's angle on it.
     // "LiquidInfo": the build whose liquid level this point is, or empty.
     QVariant getParameters(QString name) override;
+    bool pointParameter(QPointF& value) const override;
     // "Result" replaces the drag's actions; "Matrix", "GroupMatrix" and
     // "DataMatrix" recompute the liquid of a liquid-level point.
     void setParameters(QString name, QVariant value) override;
@@ -62,9 +63,6 @@ private:
 
     // Writes the value only when it is finite.
     void store(const QPointF& value);
-    QPointF position(int index) const;
-    QPointF lineStart(const QMap<QString, QVariant>& line) const;
-    QPointF lineEnd(const QMap<QString, QVariant>& line) const;
     VelSVGPartCircle* circle(int index) const;
     // A distance argument: the value of the named distance definition, or the
     // argument read as a number when no element has that id. False when the
@@ -92,6 +90,8 @@ private:
     using AlongLine = std::optional<QPointF> (*)(float, float, float, float, float);
     void alongLine(AlongLine along);
 
+    // Read at every evaluation: kept together, before the editing information.
+    const Method* methodEntry = nullptr;
     QPointF point;
     // Editing information, read from the point's editor element.
     QString special;
@@ -119,6 +119,4 @@ private:
     QVector<VelSVGRef> boolRefs;
     QVector<RightEdge> liquidRight; // liquidConnectRight in key order
     bool checkingRange = false;     // breaks cycles of range lists
-
-    const Method* methodEntry = nullptr;
 };

@@ -26,6 +26,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#if defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+#include <xmmintrin.h>
+#endif
 
 namespace {
 
@@ -86,7 +89,29 @@ QString lookupId(const QString& id, bool exact)
     return colon < 0 ? id : id.left(colon);
 }
 
-template <typename T> bool removeFirst(QVector<T*>& list, T* value)
+// A large template does not fit the caches, and the definitions, each in
+// its own allocation, are not where the processor looks ahead: evaluation
+// asks for the memory of the definition this many places further on. An
+// evaluation reads the first two cache lines of a definition (its class,
+// method, resolved arguments and value, see VelSVGDefineElement).
+constexpr int prefetchDistance = 8;
+
+inline void prefetchDefinition(const void* definition)
+{
+    const char* p = static_cast<const char*>(definition);
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(p);
+    __builtin_prefetch(p + 64);
+#elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
+    _mm_prefetch(p, _MM_HINT_T0);
+    _mm_prefetch(p + 64, _MM_HINT_T0);
+#else
+    Q_UNUSED(p);
+#endif
+}
+
+template <typename T>
+bool removeFirst(QVector<T*>& list, T* value)
 {
     const int i = list.indexOf(value);
     if (i < 0)
@@ -272,8 +297,8 @@ void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
     }
     // Shared ids are rare: place the entry by its position in the registries.
     const int rank = registryRank(entry);
-    auto pos =
-        std::find_if(bucket.begin(), bucket.end(), [&](const IndexEntry& other) { return registryRank(other) > rank; });
+    auto pos = std::find_if(bucket.begin(), bucket.end(),
+                            [&](const IndexEntry& other) { return registryRank(other) > rank; });
     bucket.insert(pos, entry);
 }
 
@@ -441,8 +466,12 @@ void VelVectorium::clearAllData()
 
 void VelVectorium::recaculateAll()
 {
-    for (VelSVGElement* define : qAsConst(defines))
-        define->recaculate();
+    const int count = defines.size();
+    for (int i = 0; i < count; ++i) {
+        if (i + prefetchDistance < count)
+            prefetchDefinition(defines.at(i + prefetchDistance));
+        defines.at(i)->recaculate();
+    }
     for (VelSVGPartElement* part : qAsConst(parts))
         part->recaculate();
 }

@@ -51,6 +51,8 @@ public:
     // getObj(reference.id, true), remembered in the reference until the id
     // index next changes (an element added, removed or renamed, or release).
     VelSVGElement* resolve(const VelSVGRef& reference) const;
+    // Changes whenever the id index changes; never the same in two engines.
+    quint64 getIndexState() const { return indexState; }
 
     // Release
     bool releaseSvgBuild(const QString& id);

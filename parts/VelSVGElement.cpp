@@ -39,6 +39,21 @@ void VelSVGElement::editPosTran(QPointF) {}
 void VelSVGElement::transform(QMatrix) {}
 void VelSVGElement::changeValue(QString, QVariant) {}
 
+bool VelSVGElement::pointParameter(QPointF&) const
+{
+    return false;
+}
+
+bool VelSVGElement::lineParameter(QPointF&, QPointF&) const
+{
+    return false;
+}
+
+const QVector<QPointF>* VelSVGElement::pointsParameter() const
+{
+    return nullptr;
+}
+
 float VelSVGElement::readFloat(const QString& name) const
 {
     return velToFloat(element.attribute(name));

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class VelVectorium;
 class VelDisciplineItem;
@@ -35,6 +36,16 @@ public:
     virtual void editPosTran(QPointF offset);
     virtual void transform(QMatrix matrix);
     virtual void changeValue(QString name, QVariant value);
+
+    // Typed answers to the parameters that evaluation reads most often:
+    // "Point", the "start" and "end" of "Line", and "Points", without a
+    // QVariant or a map. A class answers here exactly what its
+    // getParameters answers under that name; false (null) sends the caller
+    // to getParameters. A subclass that answers one of these names in
+    // another way overrides the typed answer too.
+    virtual bool pointParameter(QPointF& point) const;
+    virtual bool lineParameter(QPointF& start, QPointF& end) const;
+    virtual const QVector<QPointF>* pointsParameter() const;
 
     const QString& getId() const { return id; }
     VelVectorium* getEngine() const { return engine; }

@@ -20,6 +20,7 @@ public:
     VelSVGPartPath(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     QVariant getParameters(QString name) override;
+    const QVector<QPointF>* pointsParameter() const override { return &points; }
     void setParameters(QString name, QVariant value) override;
     void editPosTran(QPointF offset) override;
     // Maps every point with `matrix`; winding fill; "Z" is a line back to

@@ -12,6 +12,7 @@ public:
     VelSVGPartPolygon(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     QVariant getParameters(QString name) override;
+    const QVector<QPointF>* pointsParameter() const override { return nullptr; }
     void setParameters(QString name, QVariant value) override;
     QPainterPath* buildProcess(QMatrix matrix) override;
 };

@@ -14,6 +14,7 @@ public:
     VelSVGPartPolyline(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     QVariant getParameters(QString name) override;
+    const QVector<QPointF>* pointsParameter() const override { return &points; }
     void setParameters(QString name, QVariant value) override;
     QPainterPath* buildProcess(QMatrix matrix) override;
 
