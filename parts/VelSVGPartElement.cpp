@@ -36,7 +36,8 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     const QPainterPath mapped = item->getDataMatirx().map(*path);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, true);
-    if (fillColor.isValid())
+    // Fewer than three elements enclose nothing that a fill could cover.
+    if (fillColor.isValid() && mapped.elementCount() >= 3)
         painter->fillPath(mapped, QBrush(fillColor));
     if (drawColor.isValid()) {
         const QPen previous = painter->pen();
