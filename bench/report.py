@@ -32,7 +32,7 @@ def medians(path):
     out = {}
     singles = {}
     for b in data.get("benchmarks", []):
-        if b.get("error_occurred"):
+        if b.get("error_occurred") or "cpu_time" not in b:
             continue
         name = b.get("run_name", b["name"])
         entry = {k: v for k, v in b.items() if isinstance(v, (int, float))}
