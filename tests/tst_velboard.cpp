@@ -208,6 +208,8 @@ void tst_VelBoard::init()
     window->resize(1200, 800);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // Positions below are board positions and view positions at once.
+    QVERIFY(window->view()->viewMatrix().isIdentity());
 }
 
 void tst_VelBoard::cleanup()

@@ -288,7 +288,8 @@ void VelBoardScene::finishCreation(const QPointF& viewPosition)
         // The gesture starts the drawing two units wide; a tap places it at
         // its template size, which the release then turns into the type's
         // default size.
-        if (auto* discipline = qobject_cast<VelDisciplineItem*>(module.getCurrentItem()->getObject()))
+        IVelPrimitiveItem* made = module.getCurrentItem();
+        if (auto* discipline = made ? qobject_cast<VelDisciplineItem*>(made->getObject()) : nullptr)
             discipline->scaleDefaultSize();
     }
     module.performTouchEnd(viewPosition, {});

@@ -33,8 +33,10 @@ int main(int argc, char* argv[])
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A board for trying the discipline items."));
     parser.addHelpOption();
-    const QCommandLineOption pluginOption(QStringLiteral("plugin"), QStringLiteral("The discipline plug-in to load."),
-                                          QStringLiteral("FILE"), defaultPluginFile());
+    // Qt itself takes -plugin.
+    const QCommandLineOption pluginOption(QStringLiteral("item-plugin"),
+                                          QStringLiteral("The discipline plug-in to load."), QStringLiteral("FILE"),
+                                          defaultPluginFile());
     parser.addOption(pluginOption);
     parser.addPositionalArgument(QStringLiteral("collection"),
                                  QStringLiteral("Template collection (XML); the bundled samples by default."),
@@ -44,7 +46,7 @@ int main(int argc, char* argv[])
     QTextStream err(stderr);
     const QStringList args = parser.positionalArguments();
     if (args.size() > 1) {
-        err << "usage: velboard [--plugin FILE] [FILE.xml]\n";
+        err << "usage: velboard [--item-plugin FILE] [FILE.xml]\n";
         return 2;
     }
     VelBoardWindow window(parser.value(pluginOption));
