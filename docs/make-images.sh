@@ -34,6 +34,7 @@ spring          spring.xml  Spring    --mode 1
 spring-dragged  spring.xml  Spring    --mode 1 --drag DEP0=20,110
 beaker-dry      liquid.xml  Beaker    --mode 1
 beaker          liquid.xml  Beaker    --mode 1 --state docs/examples/liquid.json --drag DEP0=0,50
+beaker-tilted   liquid.xml  Beaker    --mode 1 --state docs/examples/liquid.json --drag DEP0=0,50 --rotate 30
 meter           needle.xml  Meter     --mode 1
 meter-turned    needle.xml  Meter     --mode 1 --drag DEP0=95,50 --drag DEP0=80,85
 LIST
