@@ -1,14 +1,136 @@
 #include "VelSVGBuild.h"
 
+#include "VelDisciplineItem.h"
+#include "VelNumber.h"
+#include "VelSVGPartElement.h"
+#include "VelSVGTool.h"
 #include "VelVectorium.h"
+
+#include <QBrush>
+#include <QPainter>
+#include <QTransform>
+
+#include <cmath>
+
+namespace {
+
+constexpr float fullTurn = 6.2831852f;
+
+// The circle and angle that a circle-based point reports as "ArcPara".
+struct ArcPara
+{
+    float cx = 0.0f;
+    float cy = 0.0f;
+    float rx = 0.0f;
+    float ry = 0.0f;
+    float angle = 0.0f;
+};
+
+// False unless the element answers a complete, finite "ArcPara": any other
+// element (a point of another method, a part, a line) starts or ends no arc.
+bool readArcPara(VelSVGElement* element, ArcPara& out)
+{
+    if (!element)
+        return false;
+    const QVariantMap map = element->getParameters(QStringLiteral("ArcPara")).toMap();
+    float* const targets[] = {&out.cx, &out.cy, &out.rx, &out.ry, &out.angle};
+    static const QString keys[] = {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("rx"),
+                                   QStringLiteral("ry"), QStringLiteral("angle")};
+    for (int i = 0; i < 5; ++i) {
+        const auto it = map.constFind(keys[i]);
+        if (it == map.constEnd())
+            return false;
+        bool ok = false;
+        const float value = it->toFloat(&ok);
+        if (!ok || !std::isfinite(value))
+            return false;
+        *targets[i] = value;
+    }
+    return true;
+}
+
+QTransform toTransform(const QMatrix& m)
+{
+    return QTransform(m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy());
+}
+
+bool isFinite(const QMatrix& m)
+{
+    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
+           std::isfinite(m.dx()) && std::isfinite(m.dy());
+}
+
+bool isFinite(const QRectF& r)
+{
+    return velFinite(r.x(), r.y()) && velFinite(r.width(), r.height());
+}
+
+const QString& keyId()
+{
+    static const QString key = QStringLiteral("id");
+    return key;
+}
+
+const QString& keyRect()
+{
+    static const QString key = QStringLiteral("rect");
+    return key;
+}
+
+const QString& keyTransform()
+{
+    static const QString key = QStringLiteral("transform");
+    return key;
+}
+
+} // namespace
+
+// What an ordinary build's painting steps share: the outline in item
+// coordinates and the build's colours, asked of the item once per paint.
+struct VelSVGBuild::PaintContext
+{
+    QPainter* painter;
+    const QStyleOptionGraphicsItem* option;
+    QWidget* widget;
+    bool flag;
+    QPainterPath mapped;
+    QColor drawColor;
+    QColor fillColor; // invalid when the item reports no fill
+};
+
+// The action words of a process: how each adds to the outline and how an
+// ordinary build paints it (null: nothing). Only "M" and "L" name the start
+// of a following arc.
+struct VelSVGBuild::Action
+{
+    QLatin1String word;
+    void (VelSVGBuild::*build)(const Step&, QPainterPath&);
+    void (VelSVGBuild::*paint)(const Step&, const PaintContext&);
+    bool namesArcStart;
+};
+
+const VelSVGBuild::Action* VelSVGBuild::findAction(const QString& word)
+{
+    static const Action table[] = {
+        {QLatin1String("M"), &VelSVGBuild::buildMove, &VelSVGBuild::paintOutline, true},
+        {QLatin1String("L"), &VelSVGBuild::buildLine, nullptr, true},
+        {QLatin1String("LA"), &VelSVGBuild::buildLine, nullptr, false},
+        {QLatin1String("A"), &VelSVGBuild::buildArc, nullptr, false},
+        {QLatin1String("SAME"), &VelSVGBuild::buildSame, &VelSVGBuild::paintSame, false},
+    };
+    for (const Action& action : table) {
+        if (word == action.word)
+            return &action;
+    }
+    return nullptr;
+}
 
 VelSVGBuild::VelSVGBuild(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : engine(engine_), item(item_), element(element_), path(std::make_unique<QPainterPath>()),
       id(element_.attribute(QStringLiteral("id"))),
       customize(element_.hasAttribute(QStringLiteral("customize")) ? element_.attribute(QStringLiteral("customize"))
-                                                                    : QStringLiteral("0"))
-{
-}
+                                                                   : QStringLiteral("0"))
+{}
 
 VelSVGBuild::~VelSVGBuild() = default;
 
@@ -27,6 +149,36 @@ QVector<VelSVGBuild::Process> VelSVGBuild::parseProcess(const QString& text)
     return result;
 }
 
+void VelSVGBuild::setProcesses(const QVector<Process>& list)
+{
+    processes = list;
+    compileSteps();
+}
+
+// An arc starts at the element named by the last "M" or "L" before it. "LA"
+// draws like "L" but names no arc start, and an arc after "LA", "A" or
+// "SAME" still starts at that last "M" or "L" argument, while its curve
+// runs from wherever the outline stands. Without an earlier "M" or "L" the
+// arc has no start element and adds nothing.
+void VelSVGBuild::compileSteps()
+{
+    steps.clear();
+    steps.reserve(size_t(processes.size()));
+    int lastStart = -1;
+    for (const Process& process : qAsConst(processes)) {
+        Step step;
+        step.action = findAction(process.value(QStringLiteral("action")).toString());
+        const QString para = process.value(QStringLiteral("para")).toString();
+        step.ref = VelSVGRef(para);
+        step.allParts = para == QLatin1String("SvgSegment");
+        if (step.action && step.action->build == &VelSVGBuild::buildArc)
+            step.arcStart = lastStart;
+        if (step.action && step.action->namesArcStart)
+            lastStart = int(steps.size());
+        steps.push_back(step);
+    }
+}
+
 QVariant VelSVGBuild::getParameters(QString name)
 {
     if (name == QLatin1String("Visible"))
@@ -38,21 +190,245 @@ QVariant VelSVGBuild::getParameters(QString name)
 
 void VelSVGBuild::setParameters(QString name, QVariant value)
 {
-    if (name == QLatin1String("Visible"))
+    if (name == QLatin1String("Visible")) {
         visible = value.toBool();
+        return;
+    }
+    if (name != QLatin1String("Matrix") && name != QLatin1String("GroupMatrix") && name != QLatin1String("DataMatrix"))
+        return;
+    if (value.userType() != QMetaType::QMatrix || !engine)
+        return;
+    // By index: a point answers by handing its new rectangle back here.
+    for (int i = 0; i < liquidPoints.size(); ++i) {
+        const QString pointId = liquidPoints.at(i).value(keyId()).toString();
+        if (VelSVGElement* point = engine->getObj(pointId, false))
+            point->setParameters(name, value);
+    }
 }
 
 void VelSVGBuild::changeValue(QString name, QVariant value)
 {
     if (name == QLatin1String("Process"))
-        processes = parseProcess(value.toString());
+        setProcesses(parseProcess(value.toString()));
 }
 
-// Placeholder until builds assemble their outlines.
+void VelSVGBuild::addLiquidPoint(const QString& pointId)
+{
+    QMap<QString, QVariant> entry;
+    entry.insert(keyId(), pointId);
+    entry.insert(keyRect(), QRect());
+    entry.insert(keyTransform(), QMatrix());
+    liquidPoints.append(entry);
+}
+
+void VelSVGBuild::setLiquidInfo(const QString& pointId, const QRectF& rect, const QMatrix& transform)
+{
+    if (!isFinite(rect) || !isFinite(transform))
+        return;
+    for (QMap<QString, QVariant>& entry : liquidPoints) {
+        if (entry.value(keyId()).toString() == pointId) {
+            entry.insert(keyRect(), rect);
+            entry.insert(keyTransform(), QVariant::fromValue(transform));
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- outline
+
 void VelSVGBuild::buildProcess()
 {
     path = std::make_unique<QPainterPath>();
-    compactBoundingBox = QRectF();
+    if (customize == QLatin1String("1")) {
+        if (item)
+            item->customizeBuild(this, path.get());
+    } else {
+        for (const Step& step : steps) {
+            if (step.action)
+                (this->*step.action->build)(step, *path);
+        }
+    }
+    compactBoundingBox = path->boundingRect();
+    // A straight horizontal or vertical outline still gets a box 2 units
+    // thick; a lone point keeps its empty box.
+    if (path->elementCount() >= 2) {
+        if (std::abs(compactBoundingBox.width()) < 1e-06)
+            compactBoundingBox.setWidth(2.0);
+        if (std::abs(compactBoundingBox.height()) < 1e-06)
+            compactBoundingBox.setHeight(2.0);
+    }
 }
 
-void VelSVGBuild::paint(QPainter*, const QStyleOptionGraphicsItem*, QWidget*, bool) {}
+void VelSVGBuild::buildMove(const Step& step, QPainterPath& out)
+{
+    const QPointF p = VelSVGTool::getPosition(engine, step.ref);
+    if (velFinite(p.x(), p.y()))
+        out.moveTo(p);
+}
+
+void VelSVGBuild::buildLine(const Step& step, QPainterPath& out)
+{
+    const QPointF p = VelSVGTool::getPosition(engine, step.ref);
+    if (velFinite(p.x(), p.y()))
+        out.lineTo(p);
+}
+
+void VelSVGBuild::buildArc(const Step& step, QPainterPath& out)
+{
+    if (!engine || step.arcStart < 0)
+        return;
+    ArcPara end;
+    ArcPara start;
+    if (!readArcPara(engine->getObj(step.ref.id, true), end) ||
+        !readArcPara(engine->getObj(steps[size_t(step.arcStart)].ref.id, true), start))
+        return;
+    float sweep = end.angle - start.angle;
+    if (sweep < 0.0f)
+        sweep += fullTurn;
+    // The curve formula divides by the sine of half the sweep.
+    if (sweep == 0.0f)
+        return;
+    const QVector<float> q = VelSVGTool::arc_to_bezier(end.cx, end.cy, end.rx, end.ry, start.angle, sweep);
+    if (q.size() < 8)
+        return;
+    for (int i = 2; i < 8; ++i) {
+        if (!std::isfinite(q.at(i)))
+            return;
+    }
+    // The curve continues from the outline's current position, which the
+    // arc's own start point is expected to equal.
+    out.cubicTo(QPointF(q.at(2), q.at(3)), QPointF(q.at(4), q.at(5)), QPointF(q.at(6), q.at(7)));
+}
+
+void VelSVGBuild::buildSame(const Step& step, QPainterPath& out)
+{
+    if (!engine)
+        return;
+    auto add = [&out](VelSVGPartElement* part) {
+        if (const QPainterPath* outline = part->buildProcess(part->getMatrix()))
+            out.addPath(*outline);
+    };
+    if (step.allParts) {
+        for (VelSVGPartElement* part : engine->getParts())
+            add(part);
+    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->getObj(step.ref.id, true))) {
+        add(part);
+    }
+}
+
+// ---------------------------------------------------------------- painting
+
+QPen VelSVGBuild::outlinePen(const QColor& color, bool flatCap) const
+{
+    QPen pen;
+    pen.setStyle(item->getPenStyle(id));
+    pen.setColor(color);
+    pen.setWidth(std::max(0, item->getWidthInfo(id)));
+    pen.setCapStyle(flatCap ? Qt::FlatCap : Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void VelSVGBuild::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, bool flag)
+{
+    if (!painter || !item)
+        return;
+    const QPainterPath mapped = item->getDataMatirx().map(*path);
+    if (customize == QLatin1String("1")) {
+        paintCustomized(painter, mapped);
+        return;
+    }
+    paintLiquid(painter, mapped);
+    PaintContext context{painter, option, widget, flag, mapped, QColor(), QColor()};
+    const QString fillInfo = item->getFillColorInfo(id);
+    if (!fillInfo.isEmpty())
+        context.fillColor = item->getColorInfo(QStringLiteral("fill"), fillInfo);
+    context.drawColor = item->getColorInfo(QStringLiteral("draw"), item->getDrawColorInfo(id));
+    for (const Step& step : steps) {
+        if (step.action && step.action->paint)
+            (this->*step.action->paint)(step, context);
+    }
+}
+
+// Each "M" paints the whole outline, so two "M" paint it twice.
+void VelSVGBuild::paintOutline(const Step&, const PaintContext& context)
+{
+    QPainter* painter = context.painter;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    if (context.fillColor.isValid())
+        painter->fillPath(context.mapped, QBrush(context.fillColor));
+    if (context.drawColor.isValid()) {
+        const QPen previous = painter->pen();
+        painter->setPen(outlinePen(context.drawColor, false));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(context.mapped);
+        painter->setPen(previous);
+    }
+    painter->restore();
+}
+
+void VelSVGBuild::paintSame(const Step& step, const PaintContext& context)
+{
+    if (!engine)
+        return;
+    auto paintPart = [&context](VelSVGPartElement* part) {
+        part->paint(context.painter, context.option, context.widget, context.drawColor, context.fillColor,
+                    context.flag);
+    };
+    if (step.allParts) {
+        for (VelSVGPartElement* part : engine->getParts())
+            paintPart(part);
+    } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->getObj(step.ref.id, true))) {
+        paintPart(part);
+    }
+}
+
+void VelSVGBuild::paintCustomized(QPainter* painter, const QPainterPath& mapped)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    paintLiquid(painter, mapped);
+    const QString fillInfo = item->getFillColorInfo(id);
+    if (!fillInfo.isEmpty() && item->getParameters(QStringLiteral("needFill")).toBool()) {
+        const QColor fillColor = item->getColorInfo(QStringLiteral("fill"), fillInfo);
+        if (fillColor.isValid())
+            painter->fillPath(mapped, QBrush(fillColor));
+    }
+    const QColor drawColor = item->getColorInfo(QStringLiteral("draw"), item->getDrawColorInfo(id));
+    if (drawColor.isValid()) {
+        const QPen previous = painter->pen();
+        painter->setPen(outlinePen(drawColor, item->getParameters(QStringLiteral("bFlatLine")).toBool()));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawPath(mapped);
+        painter->setPen(previous);
+    }
+    painter->restore();
+}
+
+// Liquid goes under the fill and outline, clipped to the outline; each
+// rectangle is painted under its own matrix before the painter's.
+void VelSVGBuild::paintLiquid(QPainter* painter, const QPainterPath& mapped)
+{
+    if (liquidPoints.isEmpty())
+        return;
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    // Over a cover layer the liquid also stays inside the clip already set;
+    // Qt treats an intersection with no clip set as a plain replacement.
+    const bool covered = item->getParameters(QStringLiteral("ID_ITEM_COVER_LAYER")).toBool();
+    painter->setClipPath(mapped, covered ? Qt::IntersectClip : Qt::ReplaceClip);
+    for (const QMap<QString, QVariant>& entry : qAsConst(liquidPoints)) {
+        const QString info = item->getLiquidColorInfo(id, entry.value(keyId()).toString());
+        if (info.isEmpty())
+            continue;
+        const QColor color = item->getColorInfo(QStringLiteral("liquid"), info);
+        if (!color.isValid())
+            continue;
+        painter->save();
+        painter->setTransform(toTransform(entry.value(keyTransform()).value<QMatrix>()) * painter->transform());
+        painter->fillRect(entry.value(keyRect()).toRectF(), color);
+        painter->restore();
+    }
+    painter->restore();
+}

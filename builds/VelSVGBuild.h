@@ -1,16 +1,21 @@
 #pragma once
 
 #include "VelGlobal.h"
+#include "VelSVGRef.h"
 
+#include <QColor>
 #include <QDomElement>
 #include <QMap>
+#include <QMatrix>
 #include <QPainterPath>
+#include <QPen>
 #include <QRectF>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 class QPainter;
 class QStyleOptionGraphicsItem;
@@ -37,22 +42,58 @@ public:
     // the first part and "para" the second ("" when the piece has no "_").
     static QVector<Process> parseProcess(const QString& text);
 
+    // Rebuilds the outline and its compact box from the current values of
+    // the elements that the processes name.
     void buildProcess();
+    // Paints what the last buildProcess built; evaluates nothing.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, bool flag);
 
     QVariant getParameters(QString name);
     void setParameters(QString name, QVariant value);
     void changeValue(QString name, QVariant value);
 
-    void setProcesses(const QVector<Process>& list) { processes = list; }
+    // Liquid-level points register here and hand over their rectangle and
+    // its matrix after each evaluation.
+    void addLiquidPoint(const QString& pointId);
+    void setLiquidInfo(const QString& pointId, const QRectF& rect, const QMatrix& transform);
+
+    void setProcesses(const QVector<Process>& list);
     const QVector<Process>& getProcesses() const { return processes; }
     QRectF getCompactBoundingBox() const { return compactBoundingBox; }
     QPainterPath* getPath() const { return path.get(); }
     const QString& getId() const { return id; }
     bool isVisible() const { return visible; }
     const QString& getCustomize() const { return customize; }
+    const QVector<QMap<QString, QVariant>>& getLiquidPoints() const { return liquidPoints; }
 
 private:
+    struct Action;
+    struct PaintContext;
+
+    // A process with its action word looked up and its argument split once,
+    // so that rebuilding and painting compare no strings.
+    struct Step
+    {
+        const Action* action = nullptr; // null for a word outside the table
+        VelSVGRef ref;
+        bool allParts = false; // "SAME" of "SvgSegment"
+        int arcStart = -1;     // for "A": the step that names the arc's start element
+    };
+
+    static const Action* findAction(const QString& word);
+    void compileSteps();
+
+    void buildMove(const Step& step, QPainterPath& out);
+    void buildLine(const Step& step, QPainterPath& out);
+    void buildArc(const Step& step, QPainterPath& out);
+    void buildSame(const Step& step, QPainterPath& out);
+    void paintOutline(const Step& step, const PaintContext& context);
+    void paintSame(const Step& step, const PaintContext& context);
+
+    void paintCustomized(QPainter* painter, const QPainterPath& mapped);
+    void paintLiquid(QPainter* painter, const QPainterPath& mapped);
+    QPen outlinePen(const QColor& color, bool flatCap) const;
+
     VelVectorium* engine = nullptr;
     VelDisciplineItem* item = nullptr;
     QDomElement element;
@@ -63,4 +104,5 @@ private:
     QVector<QMap<QString, QVariant>> liquidPoints;
     bool visible = true;
     QString customize;
+    std::vector<Step> steps;
 };

@@ -1,7 +1,14 @@
 #include "VelSVGTool.h"
 
+#include "VelNumber.h"
+#include "VelSVGDefineMatrix.h"
 #include "VelSVGElement.h"
+#include "VelSVGPartCircle.h"
+#include "VelSVGPartEllipse.h"
 #include "VelVectorium.h"
+
+#include <QHash>
+#include <QMatrix>
 
 #include <cmath>
 
@@ -66,17 +73,386 @@ QMap<QString, QVariant> VelSVGTool::getLine(VelVectorium* engine, const VelSVGRe
 }
 
 // ---------------------------------------------------------------- edit actions
-// Placeholders until the edit actions are written.
 
-void VelSVGTool::editPosTran(VelVectorium*, const QStringList&, QPointF) {}
-void VelSVGTool::editPosTranRate(VelVectorium*, const QStringList&, QPointF) {}
-void VelSVGTool::editPosRadius(VelVectorium*, const QStringList&, QPointF) {}
-void VelSVGTool::editPosRadiusRate(VelVectorium*, const QStringList&, QPointF) {}
-void VelSVGTool::editPosAxis(VelVectorium*, const QStringList&, QPointF, bool) {}
-void VelSVGTool::editPosAxisRate(VelVectorium*, const QStringList&, QPointF, bool) {}
-void VelSVGTool::editAssignValue(VelVectorium*, const QStringList&) {}
-void VelSVGTool::editRecaculate(VelVectorium*, const QStringList&) {}
-void VelSVGTool::editTransform(VelVectorium*, const QStringList&) {}
+namespace {
+
+using RefIter = QVector<VelSVGRef>::const_iterator;
+
+bool finiteMatrix(const QMatrix& m)
+{
+    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
+}
+
+// The element an action names, or none; an empty name names nothing, even
+// though elements without an id are indexed under the empty string.
+VelSVGElement* named(VelVectorium* engine, const VelSVGRef& ref)
+{
+    return ref.id.isEmpty() ? nullptr : engine->getObj(ref.id, true);
+}
+
+// The current value of an "id:n" reference, if it has one: unlike getPosition,
+// a missing element or index is reported rather than read as (0, 0), so that
+// moving it changes nothing.
+bool indexedPosition(VelVectorium* engine, const VelSVGRef& ref, QPointF& position)
+{
+    if (!ref.hasIndex)
+        return false;
+    VelSVGElement* element = named(engine, ref);
+    if (!element)
+        return false;
+    const QVariant points = element->getParameters(QStringLiteral("Points"));
+    if (!points.canConvert<QVector<QPointF>>())
+        return false;
+    const QVector<QPointF> list = points.value<QVector<QPointF>>();
+    if (ref.index < 0 || ref.index >= list.size())
+        return false;
+    position = list.at(ref.index);
+    return true;
+}
+
+void translate(VelVectorium* engine, RefIter begin, RefIter end, QPointF offset)
+{
+    if (!velFinite(offset.x(), offset.y()))
+        return;
+    for (RefIter ref = begin; ref != end; ++ref) {
+        if (ref->text.isEmpty())
+            continue;
+        if (VelSVGElement* element = engine->getObj(ref->text, true)) {
+            element->editPosTran(offset);
+            continue;
+        }
+        QPointF position;
+        if (!indexedPosition(engine, *ref, position))
+            continue;
+        const QPointF moved = position + offset;
+        if (velFinite(moved.x(), moved.y()))
+            VelSVGTool::setPosition(engine, *ref, moved);
+    }
+}
+
+// The distance from `centre` to `point` as the radius actions measure it:
+// differences rounded to float, their squares summed in float, the root
+// taken in double.
+float actionDistance(QPointF centre, QPointF point)
+{
+    const float ex = float(centre.x() - point.x());
+    const float ey = float(centre.y() - point.y());
+    return float(std::sqrt(double(ex * ex + ey * ey)));
+}
+
+void setRadii(VelVectorium* engine, RefIter begin, RefIter end, QPointF point, float rate)
+{
+    for (RefIter ref = begin; ref != end; ++ref) {
+        auto* circle = qobject_cast<VelSVGPartCircle*>(named(engine, *ref));
+        if (!circle)
+            continue;
+        const float radius = actionDistance(circle->getCentre(), point) * rate;
+        if (std::isfinite(radius))
+            circle->setRadius(radius);
+    }
+}
+
+void setAxes(VelVectorium* engine, RefIter begin, RefIter end, QPointF point, float rate, bool xAxis)
+{
+    for (RefIter ref = begin; ref != end; ++ref) {
+        auto* ellipse = qobject_cast<VelSVGPartEllipse*>(named(engine, *ref));
+        if (!ellipse)
+            continue;
+        const float radius = actionDistance(ellipse->getCentre(), point) * rate;
+        if (!std::isfinite(radius))
+            continue;
+        if (xAxis)
+            ellipse->setRadiusX(radius);
+        else
+            ellipse->setRadiusY(radius);
+    }
+}
+
+void assign(VelVectorium* engine, RefIter begin, RefIter end)
+{
+    if (end - begin < 2)
+        return;
+    VelSVGElement* target = named(engine, begin[0]);
+    VelSVGElement* source = named(engine, begin[1]);
+    if (target && source)
+        target->assignValue(source);
+}
+
+void recaculate(VelVectorium* engine, RefIter begin, RefIter end)
+{
+    for (RefIter ref = begin; ref != end; ++ref) {
+        if (VelSVGElement* element = named(engine, *ref))
+            element->recaculate();
+    }
+}
+
+void transform(VelVectorium* engine, RefIter begin, RefIter end)
+{
+    if (begin == end)
+        return;
+    auto* definition = qobject_cast<VelSVGDefineMatrix*>(named(engine, *begin));
+    if (!definition)
+        return;
+    definition->recaculate();
+    const QMatrix matrix = definition->getMatrix();
+    if (!finiteMatrix(matrix))
+        return;
+    for (RefIter ref = begin + 1; ref != end; ++ref) {
+        if (VelSVGElement* element = named(engine, *ref))
+            element->transform(matrix);
+    }
+}
+
+QVector<VelSVGRef> refsOf(const QStringList& names)
+{
+    QVector<VelSVGRef> refs;
+    refs.reserve(names.size());
+    for (const QString& name : names)
+        refs.append(VelSVGRef(name));
+    return refs;
+}
+
+VelSVGTool::EditAction argumentsOf(const QStringList& list)
+{
+    VelSVGTool::EditAction action;
+    action.paras = list;
+    action.refs = refsOf(list);
+    return action;
+}
+
+// How an action word turns the drag into what its function receives.
+enum Input : unsigned
+{
+    Delta = 0,     // the drag vector (dx, dy)
+    Swap = 1,      // ... with x and y exchanged
+    Negate = 2,    // ... negated
+    OnlyX = 4,     // ... keeping x only
+    OnlyY = 8,     // ... keeping y only
+    Position = 16, // the requested position instead of the vector
+    XAxis = 32,    // the flag of the ellipse words
+    NoInput = 64,  // nothing
+};
+
+using Action = VelSVGTool::EditAction;
+using Runner = void (*)(VelVectorium*, const Action&, QPointF input, bool flag);
+
+struct ActionRow
+{
+    const char* word;
+    Runner run;
+    unsigned input;
+};
+
+void runTran(VelVectorium* e, const Action& a, QPointF v, bool)
+{
+    translate(e, a.refs.cbegin(), a.refs.cend(), v);
+}
+
+// The rate words read their first argument as the rate and the rest as names.
+void runTranRate(VelVectorium* e, const Action& a, QPointF v, bool)
+{
+    if (a.refs.isEmpty())
+        return;
+    const float rate = a.refs.first().number;
+    translate(e, a.refs.cbegin() + 1, a.refs.cend(), QPointF(v.x() * rate, v.y() * rate));
+}
+
+void runRadius(VelVectorium* e, const Action& a, QPointF p, bool)
+{
+    setRadii(e, a.refs.cbegin(), a.refs.cend(), p, 1.0f);
+}
+
+void runRadiusRate(VelVectorium* e, const Action& a, QPointF p, bool)
+{
+    if (!a.refs.isEmpty())
+        setRadii(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.refs.first().number);
+}
+
+void runAxis(VelVectorium* e, const Action& a, QPointF p, bool xAxis)
+{
+    setAxes(e, a.refs.cbegin(), a.refs.cend(), p, 1.0f, xAxis);
+}
+
+void runAxisRate(VelVectorium* e, const Action& a, QPointF p, bool xAxis)
+{
+    if (!a.refs.isEmpty())
+        setAxes(e, a.refs.cbegin() + 1, a.refs.cend(), p, a.refs.first().number, xAxis);
+}
+
+void runTransform(VelVectorium* e, const Action& a, QPointF, bool)
+{
+    transform(e, a.refs.cbegin(), a.refs.cend());
+}
+
+void runAssign(VelVectorium* e, const Action& a, QPointF, bool)
+{
+    assign(e, a.refs.cbegin(), a.refs.cend());
+}
+
+void runRecaculate(VelVectorium* e, const Action& a, QPointF, bool)
+{
+    recaculate(e, a.refs.cbegin(), a.refs.cend());
+}
+
+// Every action word. In the translation words a final X or Y names the
+// component that remains, "neg" negates and "swap" exchanges x and y first.
+const ActionRow actionTable[] = {
+    {"posTran", &runTran, Delta},
+    {"posTranX", &runTran, OnlyX},
+    {"posTranY", &runTran, OnlyY},
+    {"negTran", &runTran, Negate},
+    {"negTranX", &runTran, Negate | OnlyX},
+    {"negTranY", &runTran, Negate | OnlyY},
+    {"posTranRate", &runTranRate, Delta},
+    {"posTranRateX", &runTranRate, OnlyX},
+    {"posTranRateY", &runTranRate, OnlyY},
+    {"negTranRate", &runTranRate, Negate},
+    {"negTranRateX", &runTranRate, Negate | OnlyX},
+    {"negTranRateY", &runTranRate, Negate | OnlyY},
+    {"swapPosTran", &runTran, Swap},
+    {"swapPosTranX", &runTran, Swap | OnlyX},
+    {"swapPosTranY", &runTran, Swap | OnlyY},
+    {"swapNegTran", &runTran, Swap | Negate},
+    {"swapNegTranX", &runTran, Swap | Negate | OnlyX},
+    {"swapNegTranY", &runTran, Swap | Negate | OnlyY},
+    {"swapPosTranRate", &runTranRate, Swap},
+    {"swapPosTranRateX", &runTranRate, Swap | OnlyX},
+    {"swapPosTranRateY", &runTranRate, Swap | OnlyY},
+    {"swapNegTranRate", &runTranRate, Swap | Negate},
+    {"swapNegTranRateX", &runTranRate, Swap | Negate | OnlyX},
+    {"swapNegTranRateY", &runTranRate, Swap | Negate | OnlyY},
+    {"posRadius", &runRadius, Position},
+    {"posRadiusRate", &runRadiusRate, Position},
+    {"posEllipseA", &runAxis, Position | XAxis},
+    {"posEllipseB", &runAxis, Position},
+    {"posEllipseRateA", &runAxisRate, Position | XAxis},
+    {"posEllipseRateB", &runAxisRate, Position},
+    {"transform", &runTransform, NoInput},
+    {"assignValue", &runAssign, NoInput},
+    {"recaculate", &runRecaculate, NoInput},
+};
+
+const QHash<QString, int>& actionRows()
+{
+    static const QHash<QString, int> rows = [] {
+        QHash<QString, int> table;
+        for (int i = 0; i < int(sizeof(actionTable) / sizeof(actionTable[0])); ++i)
+            table.insert(QString::fromLatin1(actionTable[i].word), i);
+        return table;
+    }();
+    return rows;
+}
+
+QPointF actionInput(unsigned input, QPointF delta, QPointF position)
+{
+    if (input & Position)
+        return position;
+    if (input & NoInput)
+        return QPointF();
+    QPointF v = (input & Swap) ? QPointF(delta.y(), delta.x()) : delta;
+    if (input & Negate)
+        v = -v;
+    if (input & OnlyX)
+        v.setY(0.0);
+    if (input & OnlyY)
+        v.setX(0.0);
+    return v;
+}
+
+} // namespace
+
+// The public functions take their argument lists as written; they run the
+// same steps as the action words, on lists split here.
+
+void VelSVGTool::editPosTran(VelVectorium* engine, const QStringList& names, QPointF offset)
+{
+    if (engine)
+        runTran(engine, argumentsOf(names), offset, false);
+}
+
+void VelSVGTool::editPosTranRate(VelVectorium* engine, const QStringList& list, QPointF offset)
+{
+    if (engine)
+        runTranRate(engine, argumentsOf(list), offset, false);
+}
+
+void VelSVGTool::editPosRadius(VelVectorium* engine, const QStringList& names, QPointF point)
+{
+    if (engine)
+        runRadius(engine, argumentsOf(names), point, false);
+}
+
+void VelSVGTool::editPosRadiusRate(VelVectorium* engine, const QStringList& list, QPointF point)
+{
+    if (engine)
+        runRadiusRate(engine, argumentsOf(list), point, false);
+}
+
+void VelSVGTool::editPosAxis(VelVectorium* engine, const QStringList& names, QPointF point, bool xAxis)
+{
+    if (engine)
+        runAxis(engine, argumentsOf(names), point, xAxis);
+}
+
+void VelSVGTool::editPosAxisRate(VelVectorium* engine, const QStringList& list, QPointF point, bool xAxis)
+{
+    if (engine)
+        runAxisRate(engine, argumentsOf(list), point, xAxis);
+}
+
+void VelSVGTool::editAssignValue(VelVectorium* engine, const QStringList& list)
+{
+    if (engine)
+        runAssign(engine, argumentsOf(list), QPointF(), false);
+}
+
+void VelSVGTool::editRecaculate(VelVectorium* engine, const QStringList& names)
+{
+    if (engine)
+        runRecaculate(engine, argumentsOf(names), QPointF(), false);
+}
+
+void VelSVGTool::editTransform(VelVectorium* engine, const QStringList& list)
+{
+    if (engine)
+        runTransform(engine, argumentsOf(list), QPointF(), false);
+}
+
+VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QStringList& paras)
+{
+    EditAction action;
+    action.word = word;
+    action.paras = paras;
+    action.refs = refsOf(paras);
+    action.row = actionRows().value(word, -1);
+    return action;
+}
+
+QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text)
+{
+    QVector<EditAction> actions;
+    const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    actions.reserve(items.size());
+    // As in the build's process grammar, an item's second "_" ends its arguments.
+    for (const QString& item : items) {
+        const QStringList parts = item.split(QLatin1Char('_'));
+        if (parts.size() < 2)
+            actions.append(makeEditAction(item, QStringList()));
+        else
+            actions.append(makeEditAction(parts.at(0), parts.at(1).split(QLatin1Char(','))));
+    }
+    return actions;
+}
+
+void VelSVGTool::runEditAction(VelVectorium* engine, const EditAction& action, QPointF delta, QPointF position)
+{
+    if (!engine || action.row < 0 || action.row >= int(sizeof(actionTable) / sizeof(actionTable[0])))
+        return;
+    if (!velFinite(delta.x(), delta.y()) || !velFinite(position.x(), position.y()))
+        return;
+    const ActionRow& row = actionTable[action.row];
+    row.run(engine, action, actionInput(row.input, delta, position), (row.input & XAxis) != 0);
+}
 
 // ---------------------------------------------------------------- arcs
 

@@ -38,6 +38,24 @@ public:
     static void editRecaculate(VelVectorium* engine, const QStringList& names);
     static void editTransform(VelVectorium* engine, const QStringList& list);
 
+    // One entry of an action list, resolved when the list is read: the row of
+    // its word in the action table and its arguments split into references,
+    // so that running it during a drag parses nothing.
+    struct EditAction
+    {
+        QString word;
+        QStringList paras;
+        QVector<VelSVGRef> refs; // paras, split once; the rate words read refs[0].number
+        int row = -1;            // -1: a word outside the table, which does nothing
+    };
+
+    static EditAction makeEditAction(const QString& word, const QStringList& paras);
+    // The action-list grammar: items separated by " " (empty items skipped),
+    // the word and its arguments joined by "_", the arguments separated by ",".
+    static QVector<EditAction> parseEditActions(const QString& text);
+    // Runs one entry for a drag by `delta` that asked for `position`.
+    static void runEditAction(VelVectorium* engine, const EditAction& action, QPointF delta, QPointF position);
+
     // One cubic Bezier curve along the arc of the ellipse (cx, cy, rx, ry)
     // from startAngle through sweepAngle (radians): start, two control
     // points and end, as eight floats.

@@ -1,12 +1,17 @@
 #include "VelSVGDefinePoint.h"
 
+#include "VelDisciplineItem.h"
 #include "VelGeometry.h"
 #include "VelNumber.h"
+#include "VelSVGBuild.h"
 #include "VelSVGDefineDis.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -74,6 +79,8 @@ QVariant VelSVGDefinePoint::getParameters(QString name)
         return point;
     if (name == QLatin1String("ArcPara"))
         return arcPara();
+    if (name == QLatin1String("LiquidInfo"))
+        return liquidBuild;
     return VelSVGDefineElement::getParameters(name);
 }
 
@@ -81,6 +88,16 @@ void VelSVGDefinePoint::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         store(value.toPointF());
+        return;
+    }
+    if (name == QLatin1String("Result")) {
+        results = VelSVGTool::parseEditActions(value.toString());
+        return;
+    }
+    if (name == QLatin1String("Matrix") || name == QLatin1String("GroupMatrix") ||
+        name == QLatin1String("DataMatrix")) {
+        if (!liquidBuild.isEmpty() && value.userType() == QMetaType::QMatrix)
+            updateLiquid(value.value<QMatrix>());
         return;
     }
     VelSVGDefineElement::setParameters(name, value);
@@ -262,11 +279,17 @@ void VelSVGDefinePoint::rotate()
 
 void VelSVGDefinePoint::angleMidPoint()
 {
-    if (para(3).split(QLatin1Char(',')).size() != 2)
+    angleMidPointOf(ref(0), ref(1), ref(2), para(3));
+}
+
+void VelSVGDefinePoint::angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef& arm1, const VelSVGRef& arm2,
+                                        const QString& para4)
+{
+    if (para4.split(QLatin1Char(',')).size() != 2)
         return;
-    const QPointF a = position(0);
-    const QPointF b = position(1);
-    const QPointF c = position(2);
+    const QPointF a = VelSVGTool::getPosition(engine, vertex);
+    const QPointF b = VelSVGTool::getPosition(engine, arm1);
+    const QPointF c = VelSVGTool::getPosition(engine, arm2);
     const double dx = (b.x() + c.x()) * 0.5 - a.x();
     const double dy = (b.y() + c.y()) * 0.5 - a.y();
     const double sx = dx > 0.001 ? 1.0 : -1.0;
@@ -278,4 +301,246 @@ void VelSVGDefinePoint::angleMidPoint()
     } else {
         store(QPointF(dx == 0 ? 0.0 : 20 * sx / std::abs(dy / dx), 20 * sy));
     }
+}
+
+// ---------------------------------------------------------------- editing
+
+void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
+{
+    if (editor.hasAttribute(QStringLiteral("special")))
+        special = editor.attribute(QStringLiteral("special"));
+    readSpecial();
+    if (engine && !liquidBuild.isEmpty()) {
+        if (VelSVGBuild* build = engine->getComponent(liquidBuild))
+            build->addLiquidPoint(id);
+    }
+    liquidBottom = editor.attribute(QStringLiteral("liquidBottom"));
+    liquidBottomRef = VelSVGRef(liquidBottom);
+    const QString right = editor.attribute(QStringLiteral("liquidConnectRight"));
+    if (!right.isEmpty())
+        readLiquidConnectRight(right);
+    dir = editor.attribute(QStringLiteral("dir"));
+    dirRef = VelSVGRef(dir);
+    boolName = editor.attribute(QStringLiteral("bool"));
+    boolRefs.clear();
+    for (const QString& name : boolName.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        boolRefs.append(VelSVGRef(name));
+    results = VelSVGTool::parseEditActions(editor.attribute(QStringLiteral("result")));
+}
+
+void VelSVGDefinePoint::readSpecial()
+{
+    const QStringList parts = special.split(QLatin1Char(':'));
+    const bool liquid = parts.size() >= 2 && parts.first() == QLatin1String("liquid") && !parts.at(1).isEmpty();
+    liquidBuild = liquid ? parts.at(1) : QString();
+    liquidOwnPass = liquid && parts.size() == 2;
+}
+
+void VelSVGDefinePoint::readLiquidConnectRight(const QString& text)
+{
+    liquidConnectRight.clear();
+    // An item needs a key and at least one position to be anything but noise.
+    for (const QString& item : text.split(QLatin1Char(' '))) {
+        const QStringList parts = item.split(QLatin1Char('_'));
+        if (parts.size() != 2 || parts.at(0).isEmpty())
+            continue;
+        const QStringList positions = parts.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (!positions.isEmpty())
+            liquidConnectRight.insert(parts.at(0), positions);
+    }
+    liquidRight.clear();
+    for (auto it = liquidConnectRight.cbegin(); it != liquidConnectRight.cend(); ++it) {
+        RightEdge edge{VelSVGRef(it.key()), {}};
+        for (const QString& position : it.value())
+            edge.positions.append(VelSVGRef(position));
+        liquidRight.append(edge);
+    }
+}
+
+QPointF VelSVGDefinePoint::editProcess(QPointF requested)
+{
+    const QPointF before = point;
+    if (!engine || !velFinite(requested.x(), requested.y()))
+        return before;
+    QPointF target = requested;
+    if (!dirRef.id.isEmpty()) {
+        if (auto* guide = qobject_cast<VelSVGDefineElement*>(engine->getObj(dirRef.id, true)))
+            target = guide->getDirPoint(point, requested);
+    }
+    if (!velFinite(target.x(), target.y()))
+        return before;
+    const QPointF delta = target - point;
+    for (const VelSVGTool::EditAction& action : qAsConst(results))
+        VelSVGTool::runEditAction(engine, action, delta, target);
+    return before;
+}
+
+bool VelSVGDefinePoint::isSatisfiedRange()
+{
+    // A list that leads back here adds no condition of its own.
+    if (!engine || checkingRange)
+        return true;
+    checkingRange = true;
+    bool satisfied = true;
+    for (const VelSVGRef& name : qAsConst(boolRefs)) {
+        auto* define = qobject_cast<VelSVGDefineElement*>(engine->getObj(name.id, true));
+        if (define && !define->isSatisfiedRange()) {
+            satisfied = false;
+            break;
+        }
+    }
+    checkingRange = false;
+    return satisfied;
+}
+
+void VelSVGDefinePoint::editPosTran(QPointF offset)
+{
+    const QPointF moved = point + offset;
+    if (!velFinite(moved.x(), moved.y()))
+        return;
+    point = moved;
+    writeBack();
+}
+
+void VelSVGDefinePoint::assignValue(VelSVGElement* source)
+{
+    // Any element with a position can be the source; one without changes nothing.
+    if (!source)
+        return;
+    const QVariant value = source->getParameters(QStringLiteral("Point"));
+    if (value.userType() != QMetaType::QPointF)
+        return;
+    const QPointF p = value.toPointF();
+    if (!velFinite(p.x(), p.y()))
+        return;
+    point = p;
+    writeBack();
+}
+
+void VelSVGDefinePoint::changeValue(QString name, QVariant value)
+{
+    if (name == QLatin1String("Point")) {
+        const QPointF p = value.toPointF();
+        if (!velFinite(p.x(), p.y()))
+            return;
+        point = p;
+        writeBack();
+        return;
+    }
+    if (name == QLatin1String("changeAngleMidPoint")) {
+        const QMap<QString, QVariant> map = value.toMap();
+        const QString keys[] = {QStringLiteral("para1"), QStringLiteral("para2"), QStringLiteral("para3")};
+        for (const QString& key : keys) {
+            if (!map.contains(key))
+                return;
+        }
+        angleMidPointOf(VelSVGRef(map.value(keys[0]).toString()), VelSVGRef(map.value(keys[1]).toString()),
+                        VelSVGRef(map.value(keys[2]).toString()), map.value(QStringLiteral("para4")).toString());
+        return;
+    }
+    if (name == QLatin1String("Result")) {
+        results = VelSVGTool::parseEditActions(value.toString());
+        return;
+    }
+    VelSVGDefineElement::changeValue(name, value);
+}
+
+// A point taken from one point of a path, or from a circle's centre, carries
+// its new value back there.
+void VelSVGDefinePoint::writeBack()
+{
+    if (!engine || !methodEntry)
+        return;
+    const VelSVGRef& source = ref(0);
+    if (methodEntry->run == &VelSVGDefinePoint::oneOf) {
+        if (!source.hasIndex)
+            return;
+        VelSVGElement* path = engine->getObj(source.id, true);
+        if (!path || path->objectName() != QLatin1String("VelSVGPartPath"))
+            return;
+        QMap<QString, QVariant> change;
+        change.insert(QStringLiteral("index"), source.index);
+        change.insert(QStringLiteral("value1"), point);
+        path->setParameters(QStringLiteral("PointIndex"), change);
+    } else if (methodEntry->run == &VelSVGDefinePoint::getCenter) {
+        VelSVGElement* circle = engine->getObj(source.id, true);
+        if (circle && circle->objectName() == QLatin1String("VelSVGPartCircle"))
+            circle->setParameters(QStringLiteral("Point"), point);
+    }
+}
+
+void VelSVGDefinePoint::buildOtherInfo(QJsonObject)
+{
+    if (liquidOwnPass && item)
+        updateLiquid(item->matrix());
+}
+
+namespace {
+
+bool finiteMatrix(const QMatrix& m)
+{
+    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
+}
+
+} // namespace
+
+// The liquid of the build: its outline's box under the matrix, with the top at
+// this point, the bottom at "liquidBottom" if given, and the right edge drawn
+// in where a "liquidConnectRight" key lies above the surface.
+void VelSVGDefinePoint::updateLiquid(const QMatrix& matrix)
+{
+    if (!engine || !item || !finiteMatrix(matrix))
+        return;
+    VelSVGBuild* build = engine->getComponent(liquidBuild);
+    if (!build)
+        return;
+    const QRectF box = build->getCompactBoundingBox();
+    QPointF corners[] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    if (!matrix.isIdentity()) {
+        for (QPointF& corner : corners)
+            corner = matrix.map(corner);
+    }
+    float left = float(corners[0].x());
+    float right = left;
+    float top = float(corners[0].y());
+    float bottom = top;
+    for (const QPointF& corner : corners) {
+        left = std::min(left, float(corner.x()));
+        right = std::max(right, float(corner.x()));
+        top = std::min(top, float(corner.y()));
+        bottom = std::max(bottom, float(corner.y()));
+    }
+    top = float(matrix.map(point).y());
+    if (!liquidBottom.isEmpty())
+        bottom = float(matrix.map(VelSVGTool::getPosition(engine, liquidBottomRef)).y());
+    for (const RightEdge& edge : qAsConst(liquidRight)) {
+        if (!(top > matrix.map(VelSVGTool::getPosition(engine, edge.key)).y()))
+            continue;
+        float edgeRight = left;
+        for (const VelSVGRef& position : edge.positions)
+            edgeRight = std::max(edgeRight, float(matrix.map(VelSVGTool::getPosition(engine, position)).x()));
+        right = edgeRight;
+    }
+    const QRectF liquid(QPointF(left, top), QPointF(right, bottom));
+    const QMatrix transform = item->matrix().inverted() * item->getDataMatirx();
+    if (!velFinite(liquid.left(), liquid.top()) || !velFinite(liquid.right(), liquid.bottom()) ||
+        !finiteMatrix(transform))
+        return;
+    build->setLiquidInfo(id, liquid, transform);
+}
+
+void VelSVGDefinePoint::paint(QPainter* painter, bool, VelDisciplineItem* owner)
+{
+    VelDisciplineItem* host = owner ? owner : item;
+    if (!painter || !host || !engine || host->isLocked() || !host->isShowAdjust() ||
+        host->getParameters(QStringLiteral("State")).toInt() == 0)
+        return;
+    const QPointF centre = host->getDataMatirx().map(point);
+    const int size = engine->getRadius();
+    const int half = size / 2;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(QBrush(QColor(0x5a, 0x9a, 0x0c)));
+    painter->drawEllipse(QRectF(centre.x() - half, centre.y() - half, size, size));
+    painter->restore();
 }

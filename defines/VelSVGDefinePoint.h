@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelSVGDefineElement.h"
+#include "VelSVGTool.h"
 
 #include <QList>
 #include <QMap>
@@ -22,10 +23,29 @@ public:
 
     // "Point": the value (setting it stores it and does nothing else).
     // "ArcPara": the circle of a circle-based point and the point's angle on it.
+    // "LiquidInfo": the build whose liquid level this point is, or empty.
     QVariant getParameters(QString name) override;
+    // "Result" replaces the drag's actions; "Matrix", "GroupMatrix" and
+    // "DataMatrix" recompute the liquid of a liquid-level point.
     void setParameters(QString name, QVariant value) override;
     // Re-runs the method, except for "null" and "angleMidPoint".
     void recaculate() override;
+
+    // Editing. A move by offset, a copy of another point's value and the
+    // value change "Point" write the new value back into the path or circle
+    // part that the point was taken from.
+    void editPosTran(QPointF offset) override;
+    void assignValue(VelSVGElement* source) override;
+    void changeValue(QString name, QVariant value) override;
+    // True unless an element of the editor's "bool" list is out of range.
+    bool isSatisfiedRange() override;
+    // Runs the guide and the actions for a drag towards point; returns the
+    // value from before, which, dragged to, takes the step back.
+    QPointF editProcess(QPointF point) override;
+    void loadOtherInfo(QDomElement editor) override;
+    void buildOtherInfo(QJsonObject json) override;
+    // The control-point marker.
+    void paint(QPainter* painter, bool flag, VelDisciplineItem* item) override;
 
     QPointF getPoint() const { return point; }
 
@@ -65,6 +85,7 @@ private:
     void ptAccordDesDistance();
     void rotate();
     void angleMidPoint();
+    void angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef& arm1, const VelSVGRef& arm2, const QString& para4);
     void interTwoLineRefs(bool rays);
     using CircleCrossing = QMap<QString, QVariant> (*)(float, float, float, float, float, float, float);
     void lineAndCircle(CircleCrossing crossing);
@@ -77,8 +98,27 @@ private:
     QString liquidBottom;
     QString dir;
     QString boolName;
-    QList<QMap<QString, QVariant>> results;
+    QVector<VelSVGTool::EditAction> results;
     QMap<QString, QStringList> liquidConnectRight;
+
+    // The editing information split once, so that a drag step parses nothing.
+    struct RightEdge
+    {
+        VelSVGRef key;
+        QVector<VelSVGRef> positions;
+    };
+    void readSpecial();
+    void readLiquidConnectRight(const QString& text);
+    void writeBack();
+    void updateLiquid(const QMatrix& matrix);
+
+    QString liquidBuild;        // the build of a liquid-level point, else empty
+    bool liquidOwnPass = false; // "special" is exactly "liquid" and the build
+    VelSVGRef liquidBottomRef;
+    VelSVGRef dirRef;
+    QVector<VelSVGRef> boolRefs;
+    QVector<RightEdge> liquidRight; // liquidConnectRight in key order
+    bool checkingRange = false;     // breaks cycles of range lists
 
     const Method* methodEntry = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "VelVectorium.h"
 
 #include "VelDisciplineItem.h"
+#include "VelGeometry.h"
 #include "VelSVGBuild.h"
 #include "VelSVGDefineBool.h"
 #include "VelSVGDefineCircle.h"
@@ -18,6 +19,7 @@
 #include "VelSVGPartPolyline.h"
 #include "VelSVGPartRect.h"
 #include "VelSVGPartSingleline.h"
+#include "VelSVGTool.h"
 
 #include <QPainter>
 
@@ -513,9 +515,7 @@ bool VelVectorium::contains(const QPointF& point, int mode)
         return false;
     for (VelSVGElement* editor : qAsConst(editors)) {
         const QPointF p = editor->getParameters(QStringLiteral("Point")).toPointF();
-        const float dx = float(point.x() - p.x());
-        const float dy = float(point.y() - p.y());
-        if (isVisible(editor) && std::sqrt(dx * dx + dy * dy) <= float(radius))
+        if (isVisible(editor) && VelGeometry::pointDistance(point.x(), point.y(), p.x(), p.y()) <= float(radius))
             return true;
     }
     return false;
@@ -576,33 +576,176 @@ bool VelVectorium::hidesMarker(const QString& type, const QString& id) const
 }
 
 // ---------------------------------------------------------------- control points
-// Placeholders until control-point editing is written.
 
-QRectF VelVectorium::getRectByAdjustPoint(QPointF)
+namespace {
+
+bool finitePoint(QPointF p)
 {
-    return QRectF();
+    return std::isfinite(p.x()) && std::isfinite(p.y());
 }
 
-QString VelVectorium::isPickAdjusters(QMatrix, QPointF)
+bool holdsMatrix(const QVariant& value)
 {
+    return value.userType() == QMetaType::QMatrix;
+}
+
+bool finiteMatrix(const QMatrix& m)
+{
+    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
+           std::isfinite(m.dx()) && std::isfinite(m.dy());
+}
+
+} // namespace
+
+QRectF VelVectorium::getRectByAdjustPoint(QPointF point)
+{
+    const int half = radius / 2 + 2;
+    return QRectF(point.x() - half, point.y() - half, radius + 4, radius + 4);
+}
+
+QString VelVectorium::isPickAdjusters(QMatrix matrix, QPointF point)
+{
+    if (!item || item->isLocked() || !item->isShowAdjust())
+        return QString();
+    const QMatrix data = item->getDataMatirx();
+    const QPointF q = item->getFlipMatrix(item->getBoundingBox().center()).inverted().map(point);
+    const float reach = float(radius + 5);
+    for (VelSVGElement* editor : qAsConst(editors)) {
+        if (!isVisible(editor))
+            continue;
+        const QPointF s = matrix.map(data.map(editor->getParameters(QStringLiteral("Point")).toPointF()));
+        const float dx = float(s.x() - q.x());
+        const float dy = float(s.y() - q.y());
+        if (std::sqrt(dx * dx + dy * dy) <= reach)
+            return editor->getId();
+    }
     return QString();
 }
 
-void VelVectorium::editProcess(QString, QPointF) {}
-
-void VelVectorium::editProcessWithoutAdjustItemMatrix(QMatrix, QString, QPointF) {}
-
-QVariant VelVectorium::getParameters(QMatrix, QString)
+bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
 {
+    if (!item)
+        return false;
+    const QMatrix chain[] = {matrix, item->getFlipMatrix(item->getBoundingBox().center()), item->getDataMatirx()};
+    QPointF p = point;
+    for (const QMatrix& m : chain) {
+        bool invertible = false;
+        const QMatrix inverse = m.inverted(&invertible);
+        if (!invertible)
+            return false;
+        p = inverse.map(p);
+    }
+    if (!finitePoint(p))
+        return false;
+    point = p;
+    return true;
+}
+
+bool VelVectorium::dragStep(const QString& name, QPointF point)
+{
+    auto* define = qobject_cast<VelSVGDefineElement*>(getObj(name, false));
+    if (!define || !finitePoint(point))
+        return false;
+    const QPointF undo = define->editProcess(point);
+    recaculateAll();
+    if (defines.isEmpty() && parts.isEmpty())
+        return true;
+    if (!define->isSatisfiedRange()) {
+        define->editProcess(undo);
+        recaculateAll();
+    }
+    buildProcess();
+    buildOtherInfo(QJsonObject());
+    svgRect = getSvgRect();
+    reComputeBoundingRect = false;
+    return true;
+}
+
+void VelVectorium::editProcess(QString name, QPointF point)
+{
+    if (!dragStep(name, point) || !item)
+        return;
+    const QRectF oldBox = item->getBoundingBox();
+    item->setBoundingBox(boundingRect(0), true);
+    item->updateItemMatrixInfo(oldBox);
+}
+
+void VelVectorium::editProcessWithoutAdjustItemMatrix(QMatrix matrix, QString name, QPointF point)
+{
+    if (toTemplate(matrix, point))
+        dragStep(name, point);
+}
+
+QVariant VelVectorium::getParameters(QMatrix matrix, QString name)
+{
+    for (VelSVGElement* editor : qAsConst(editors)) {
+        if (editor->getId() != name)
+            continue;
+        QPointF p = VelSVGTool::getPosition(this, name);
+        if (item)
+            p = matrix.map(item->getFlipMatrix(item->getBoundingBox().center()).map(item->getDataMatirx().map(p)));
+        return p;
+    }
     return QVariant();
 }
 
-QVariant VelVectorium::setParameters(QMatrix, QString, QVariant)
+QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant value)
 {
+    if (!item)
+        return QVariant();
+    if (name.contains(QLatin1String("DEP"))) {
+        for (int k = 0; k < editors.size(); ++k) {
+            if (editors.at(k)->getId() != name)
+                continue;
+            // A position without an answer in template coordinates moves nothing.
+            QPointF t = value.toPointF();
+            if (!toTemplate(matrix, t))
+                return QVariant();
+            editProcess(name, t);
+            item->setParameters(QStringLiteral("ResetSymbolIconsPosition"), true);
+            return k;
+        }
+    }
+    const bool matrixName =
+        name == QLatin1String("Matrix") || name == QLatin1String("GroupMatrix") || name == QLatin1String("DataMatrix");
+    if (!matrixName || !holdsMatrix(value))
+        return QVariant();
+    QMatrix m = value.value<QMatrix>();
+    if (name == QLatin1String("DataMatrix"))
+        m = matrix * m;
+    if (!finiteMatrix(m))
+        return QVariant();
+    const QVariant passed = QVariant::fromValue(m);
+    for (VelSVGBuild* build : qAsConst(builds)) {
+        if (build->isVisible())
+            build->setParameters(name, passed);
+    }
     return QVariant();
 }
 
-void VelVectorium::initControlPoints(QJsonArray&, float, float, QVector<QPointF>&, bool)
+void VelVectorium::initControlPoints(QJsonArray& positions, float dx, float dy, QVector<QPointF>& points, bool apply)
 {
+    for (int k = 0; apply && 2 * k < positions.size(); ++k) {
+        // A missing y (an odd count) reads as 0, like an entry that is no number.
+        const double y = 2 * k + 1 < positions.size() ? positions.at(2 * k + 1).toDouble() : 0.0;
+        QPointF p(positions.at(2 * k).toDouble() - dx, y - dy);
+        VelSVGDefineElement* define = nullptr;
+        if (k < editors.size())
+            define = qobject_cast<VelSVGDefineElement*>(getObj(editors.at(k)->getId(), false));
+        const QPointF current = define ? define->getParameters(QStringLiteral("Point")).toPointF() : QPointF();
+        if (!finitePoint(p)) {
+            // No finite position to replay: the control point stays, and the
+            // list records where it is.
+            points.append(current);
+            continue;
+        }
+        points.append(p);
+        if (!define)
+            continue;
+        // A saved height of 10000 stands for "keep the current height".
+        if (std::abs(p.y() - 10000.0) <= 1.0)
+            p.setY(current.y());
+        define->editProcess(p);
+    }
     recaculateAll();
 }

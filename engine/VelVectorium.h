@@ -104,6 +104,11 @@ private:
     void recaculateAll();
     QRectF getRectByAdjustPoint(QPointF point);
     void editProcess(QString name, QPointF point);
+    // The drag step without the item's box: false when nothing was dragged.
+    bool dragStep(const QString& name, QPointF point);
+    // A position given in the coordinates of `matrix`, brought back to template
+    // coordinates; false when the chain has no finite inverse there.
+    bool toTemplate(const QMatrix& matrix, QPointF& point) const;
 
     bool releaseSvgEditor(const QString& id);
     bool releaseSvgText(const QString& id);
