@@ -60,9 +60,6 @@ public:
     void setProcesses(const QVector<Process>& list);
     const QVector<Process>& getProcesses() const { return processes; }
     QRectF getCompactBoundingBox() const { return compactBoundingBox; }
-    // The bounding rectangle of the current outline, without the minimum
-    // thickness of the compact box: what a liquid level spans.
-    QRectF getBoundingRect() const { return path->boundingRect(); }
     QPainterPath* getPath() const { return path.get(); }
     const QString& getId() const { return id; }
     bool isVisible() const { return visible; }

@@ -1,11 +1,31 @@
 #include "VelDisciplineItem.h"
 
+#include "VelGeometry.h"
+#include "VelNumber.h"
+#include "VelSVGElement.h"
+#include "VelTransformCode.h"
 #include "VelVectorium.h"
 
 #include <QColor>
+#include <QCoreApplication>
+#include <QHash>
+#include <QJsonArray>
 #include <QPainter>
+#include <QPolygonF>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
+
+// The framework converts between radians and degrees with this value.
+constexpr double pi = 3.1415926;
+
+// Saved positions, boxes and creation points beyond this are refused: the
+// single-precision geometry would lose them, or overflow when squaring.
+constexpr double coordinateLimit = 1e7;
+constexpr float widthLimit = 1000.0f;
 
 QStringList defaultColorKeys()
 {
@@ -35,7 +55,221 @@ QColor colorFromValueAndAlpha(const QStringList& parts)
     return color;
 }
 
+bool usableCoordinate(double v)
+{
+    return std::isfinite(v) && std::abs(v) <= coordinateLimit;
+}
+
+bool usablePoint(const QPointF& p)
+{
+    return usableCoordinate(p.x()) && usableCoordinate(p.y());
+}
+
+bool finiteMatrix(const QMatrix& m)
+{
+    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
+}
+
+// scaleAbout: T(-c) * S(sx, sy) * T(c) in Qt's order.
+QMatrix scaleAbout(float sx, float sy, const QPointF& c)
+{
+    return QMatrix(1, 0, 0, 1, -c.x(), -c.y()) * QMatrix(sx, 0, 0, sy, 0, 0) * QMatrix(1, 0, 0, 1, c.x(), c.y());
+}
+
+// The factor that takes `extent` to `target`; 1 where there is nothing to
+// scale (no extent) or the result would collapse or overflow the axis.
+float ratio(double target, double extent)
+{
+    if (!(extent > 0))
+        return 1.0f;
+    const float r = float(target / extent);
+    return std::isfinite(r) && r > 0 ? r : 1.0f;
+}
+
+// Width over height; a box without height is infinitely wide, one without
+// any size square.
+float aspectOf(const QRectF& box)
+{
+    if (box.height() > 0)
+        return float(box.width() / box.height());
+    return box.width() > 0 ? std::numeric_limits<float>::infinity() : 1.0f;
+}
+
+// ---------------------------------------------------------------- saved state
+// Every reader gives no value where the saved value has no usable answer;
+// the item then keeps what it had.
+
+std::optional<int> channel(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    if (!ok || v < 0 || v > 255)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<qint64> rgbaValue(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    const double v = value.isString() ? double(value.toString().toLongLong(&ok)) : value.toDouble();
+    if (!ok || v != std::trunc(v) || v < double(std::numeric_limits<qint32>::min()) ||
+        v > double(std::numeric_limits<quint32>::max()))
+        return std::nullopt;
+    return qint64(v);
+}
+
+std::optional<QColor> savedColor(const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QString text = value.toString();
+        const QStringList parts = text.split(QLatin1Char(','));
+        if (parts.size() == 3 || parts.size() == 4) {
+            int c[4] = {};
+            for (int i = 0; i < parts.size(); ++i) {
+                const std::optional<int> v = channel(parts.at(i));
+                if (!v)
+                    return std::nullopt;
+                c[i] = *v;
+            }
+            return parts.size() == 4 ? QColor(c[1], c[2], c[3], c[0]) : QColor(c[0], c[1], c[2]);
+        }
+        // A colour name or hexadecimal form; anything else is an invalid
+        // colour, which paints nothing.
+        return QColor::isValidColor(text) ? QColor(text) : QColor();
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        const std::optional<qint64> solid = rgbaValue(object.value(QLatin1String("Solid")));
+        const double alpha = object.value(QLatin1String("Alpha")).toDouble(0.0);
+        if (!solid || !std::isfinite(alpha))
+            return std::nullopt;
+        QColor color;
+        color.setRgba(QRgb(quint32(*solid)));
+        color.setAlphaF(qBound(0.0, alpha, 1.0));
+        return color;
+    }
+    return std::nullopt;
+}
+
+// The four-part form, which restoring reads back unchanged; an invalid
+// colour is saved as the empty string, which restores as invalid again.
+QString savedColorText(const QVariant& value)
+{
+    const QColor c = value.value<QColor>();
+    if (!c.isValid())
+        return QString();
+    return QStringLiteral("%1,%2,%3,%4").arg(c.alpha()).arg(c.red()).arg(c.green()).arg(c.blue());
+}
+
+std::optional<float> savedWidth(const QJsonValue& value)
+{
+    float w = 0.0f;
+    if (value.isString()) {
+        bool ok = false;
+        w = value.toString().toFloat(&ok);
+        if (!ok)
+            return std::nullopt;
+    } else if (value.isDouble()) {
+        // A whole number; one with a fraction reads as 0.
+        const double d = value.toDouble();
+        w = d == std::trunc(d) && std::abs(d) <= std::numeric_limits<int>::max() ? float(d) : 0.0f;
+    }
+    if (!std::isfinite(w) || w < 0 || w > widthLimit)
+        return std::nullopt;
+    return w;
+}
+
+std::optional<float> savedCoordinate(const QJsonValue& value)
+{
+    bool ok = false;
+    const float v = value.toString().toFloat(&ok);
+    if (!value.isString() || !ok || !usableCoordinate(v))
+        return std::nullopt;
+    return v;
+}
+
+// "left,top,right,bottom"; further parts are ignored.
+std::optional<QRectF> savedBox(const QJsonValue& value)
+{
+    const QStringList parts = value.toString().split(QLatin1Char(','));
+    if (!value.isString() || parts.size() < 4)
+        return std::nullopt;
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+        bool ok = false;
+        v[i] = parts.at(i).toFloat(&ok);
+        if (!ok || !usableCoordinate(v[i]))
+            return std::nullopt;
+    }
+    if (v[2] < v[0] || v[3] < v[1])
+        return std::nullopt;
+    return QRectF(QPointF(v[0], v[1]), QPointF(v[2], v[3]));
+}
+
+struct SavedNumber
+{
+    double value;
+    bool usable;
+};
+
+// The entries of "Control": a string of comma-separated numbers or an
+// array. Entries that are not numbers read as 0, as the engine reads them.
+QVector<SavedNumber> savedNumbers(const QJsonValue& value)
+{
+    QVector<SavedNumber> out;
+    if (value.isString()) {
+        const QString text = value.toString();
+        // An empty string holds no positions.
+        const QVector<QStringRef> parts = text.isEmpty() ? QVector<QStringRef>() : text.splitRef(QLatin1Char(','));
+        out.reserve(parts.size());
+        for (const QStringRef& part : parts) {
+            bool ok = false;
+            const double v = part.toDouble(&ok);
+            // An overflow reads as infinity, which is not usable.
+            const double read = ok || std::isinf(v) ? v : 0.0;
+            out.append({read, usableCoordinate(read)});
+        }
+    } else if (value.isArray()) {
+        const QJsonArray array = value.toArray();
+        out.reserve(array.size());
+        for (const QJsonValue& entry : array) {
+            const double read = entry.isDouble() ? entry.toDouble() : 0.0;
+            out.append({read, usableCoordinate(read)});
+        }
+    }
+    return out;
+}
+
+// Item types whose drawing has a default size other than the template's.
+float specialScaleFactor(const QString& type)
+{
+    static const QHash<QString, float> factors = {
+        {QStringLiteral("VelChemistryWenDuJi"), 2.0f},     {QStringLiteral("VelChemistryNieZi"), 1.5f},
+        {QStringLiteral("VelChemistryShiMianWang"), 2.0f}, {QStringLiteral("VelChemistryJian"), 5.0f},
+        {QStringLiteral("VelPhysicsAnpeibiao"), 1.5f},     {QStringLiteral("VelPhysicsDianLiuJi"), 1.5f},
+        {QStringLiteral("VelPhysicsFutebiao"), 1.5f},      {QStringLiteral("VelPhysicsSuiYiBiao"), 1.5f},
+        {QStringLiteral("VelPhysicsTanHuang"), 2.5f},      {QStringLiteral("VelPhysicsTanhuangcheng"), 1.5f},
+        {QStringLiteral("VelPhysicsDianChi"), 1.5f},       {QStringLiteral("VelPhysicsDianZi"), 5.0f},
+        {QStringLiteral("VelPhysicsXiaoqiu"), 0.5f},       {QStringLiteral("VelPhysicsXDianChi"), 1.5f},
+        {QStringLiteral("VelPhysicsDianLing"), 2.0f},      {QStringLiteral("VelPhysicsZLDianDongJi"), 2.0f},
+        {QStringLiteral("VelPhysicsJLDianDongJi"), 2.0f},  {QStringLiteral("VelPhysicsAnPere"), 2.0f},
+        {QStringLiteral("VelPhysicsDianHe"), 1.5f},        {QStringLiteral("VelPhysicsVot"), 2.0f},
+        {QStringLiteral("VelPhysicsJieDi"), 2.0f},         {QStringLiteral("VelPhysicsLaBa"), 2.0f},
+        {QStringLiteral("VelChemistryFama"), 2.0f},        {QStringLiteral("VelChemistryHuoyan"), 2.0f},
+        {QStringLiteral("VelChemistryMuSai"), 2.0f},       {QStringLiteral("VelChemistryBoLiSai"), 2.0f},
+    };
+    return factors.value(type, 0.0f);
+}
+
+const QString& pointName()
+{
+    static const QString name = QStringLiteral("Point");
+    return name;
+}
+
 } // namespace
+
+// ---------------------------------------------------------------- construction
 
 VelDisciplineItem::VelDisciplineItem(QDomElement element, QString itemType)
     : Plinth::VelPrimitiveItem(itemType), templateElement(element)
@@ -49,14 +283,55 @@ VelDisciplineItem::VelDisciplineItem(QDomElement element, QString itemType)
     showAdjust = true;
 }
 
-VelDisciplineItem::~VelDisciplineItem() = default;
+VelDisciplineItem::VelDisciplineItem(const VelDisciplineItem& other)
+    : Plinth::VelPrimitiveItem(other), xCreate(other.xCreate), yCreate(other.yCreate),
+      templateElement(other.templateElement), needFill(other.needFill), bFlatLine(other.bFlatLine),
+      showAdjust(other.showAdjust)
+{
+    setParameters(QStringLiteral("State"), 0);
+    engine = std::make_unique<VelVectorium>(this, templateElement);
+    setMatrix(other.matrix());
+    setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(other.dataMatrix));
+
+    // These two types start every copy from the template's shape.
+    if (itemType != QLatin1String("VelPhysicsLi") && itemType != QLatin1String("VelPhysicsAotoujing")) {
+        const QString idName = QStringLiteral("ID");
+        for (VelSVGElement* editor : other.engine->getEditors()) {
+            const QString name = editor->getParameters(idName).toString();
+            const QPointF p = other.engine->getParameters(QMatrix(), name).toPointF();
+            engine->editProcessWithoutAdjustItemMatrix(QMatrix(), name, p);
+        }
+    }
+    colorKeys = other.colorKeys;
+    engine->buildSVG();
+    setBoundingBox(other.engine->boundingRect(), true);
+    setScaleEqual(true);
+    setEditalbe(editable);
+}
+
+VelDisciplineItem::~VelDisciplineItem()
+{
+    engine.reset();
+}
+
+IVelPrimitiveItem* VelDisciplineItem::clone()
+{
+    return new VelDisciplineItem(*this);
+}
+
+// ---------------------------------------------------------------- painting and box
 
 QRectF VelDisciplineItem::boundingRect() const
 {
     QRectF r = engine ? engine->boundingRect(state) : QRectF();
     const qreal half = borderWidth / 2.0;
     const qreal margin = engine ? std::max<qreal>(half, engine->getRadius()) : half;
-    return r.adjusted(-margin, -margin, margin, margin);
+    r.adjust(-margin, -margin, margin, margin);
+    if (decoration) {
+        for (const QRectF& mark : decoration->getRects())
+            r = r.united(mark);
+    }
+    return r;
 }
 
 void VelDisciplineItem::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget)
@@ -75,12 +350,32 @@ QRectF VelDisciplineItem::getItemRect() const
     return engine ? engine->boundingRect(state) : QRectF();
 }
 
+// ---------------------------------------------------------------- parameters
+
 QVariant VelDisciplineItem::getParameters(const QString& name)
 {
     if (name == QLatin1String("needFill"))
         return needFill;
     if (name == QLatin1String("bFlatLine"))
         return bFlatLine;
+    if (engine) {
+        const QVariant point = engine->getParameters(matrix(), name);
+        if (point.isValid())
+            return point;
+    }
+    if (name == QLatin1String("GroupInitPoints")) {
+        const QRectF r = boundingRect();
+        QPolygonF corners(QVector<QPointF>{r.topLeft(), r.topRight(), r.bottomRight(), r.bottomLeft()});
+        const QMatrix m = matrix();
+        if (!m.isIdentity())
+            corners = m.map(corners);
+        return QVariant::fromValue(corners);
+    }
+    if (name == QLatin1String("BoundingBox")) {
+        if (engine)
+            setBoundingBox(engine->boundingRect(state), true);
+        return getBoundingBox();
+    }
     if (name.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0)
         return showName;
     if (name == QLatin1String("isSelectionInflate"))
@@ -90,6 +385,7 @@ QVariant VelDisciplineItem::getParameters(const QString& name)
 
 QVariant VelDisciplineItem::setParameters(const QString& name, const QVariant& value)
 {
+    // The item's own flags, which nothing else reads by name.
     if (name == QLatin1String("needFill")) {
         needFill = value.toBool();
         return QVariant();
@@ -98,22 +394,376 @@ QVariant VelDisciplineItem::setParameters(const QString& name, const QVariant& v
         bFlatLine = value.toBool();
         return QVariant();
     }
-    if (name == QLatin1String("ShowAdjust")) {
+
+    QVariant passed = value;
+    if (value.userType() == QMetaType::QMatrix) {
+        const QMatrix m = value.value<QMatrix>();
+        if (!finiteMatrix(m))
+            return QVariant();
+        if (name == QLatin1String("Matrix"))
+            setMatrix(m);
+        else if (name == QLatin1String("GroupMatrix"))
+            passed = QVariant::fromValue(matrix() * m);
+    }
+    if (name == QLatin1String("ShowAdjust"))
         showAdjust = value.toBool();
-        return QVariant();
-    }
-    if (name.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0) {
+    else if (name.compare(QLatin1String("showName"), Qt::CaseInsensitive) == 0)
         showName = value.toString();
-        return QVariant();
+
+    if (!engine)
+        return Plinth::VelPrimitiveItem::setParameters(name, passed);
+    if (name.contains(QLatin1String("DEP")))
+        prepareGeometryChange();
+    const QVariant result = engine->setParameters(matrix(), name, passed);
+    if (!result.isValid())
+        return Plinth::VelPrimitiveItem::setParameters(name, passed);
+    if (isChemistryItem()) {
+        turnToRotationAngle();
+        setBoundingBox(engine->boundingRect(), true);
+        prepareGeometryChange();
     }
-    return Plinth::VelPrimitiveItem::setParameters(name, value);
+    return result;
 }
 
-void VelDisciplineItem::customizeBuild(VelSVGBuild*, QPainterPath*) {}
+QVector<VelEditProperty> VelDisciplineItem::getProperty(int kind)
+{
+    if (locked || grouped)
+        return Plinth::VelPrimitiveItem::getProperty(kind);
+    Plinth::VelPrimitiveItem::getProperty(kind);
+    // A discipline item offers neither mirror nor flip.
+    removeEditProperty(kind, {QStringLiteral("ID_VEL_ITEM_MIRROR"), QStringLiteral("ID_VEL_ITEM_FLIP_FANZHUAN")});
+    return editProperties(kind);
+}
+
+// ---------------------------------------------------------------- picking
+
+QString VelDisciplineItem::isPickAdjusters(QPointF point)
+{
+    if (isCovered() || !editable || !engine)
+        return QString();
+    return engine->isPickAdjusters(matrix(), point);
+}
+
+bool VelDisciplineItem::isPickByPoint(QPointF point, QMap<QString, QVariant>)
+{
+    return contains(matrix().inverted().map(point));
+}
+
+bool VelDisciplineItem::isPickByPath(QPainterPath path, QMap<QString, QVariant>)
+{
+    const QPainterPath mapped = matrix().inverted().map(path);
+    if (getBoundingBox().isEmpty() && engine)
+        setBoundingBox(engine->boundingRect(state), true);
+    const QRectF box = getBoundingBox();
+    return mapped.boundingRect().intersects(box) && mapped.intersects(box);
+}
+
+void VelDisciplineItem::setEditalbe(bool value)
+{
+    Plinth::VelPrimitiveItem::setEditalbe(value);
+    if (!engine)
+        return;
+    const QString visible = QStringLiteral("Visible");
+    for (VelSVGElement* editor : engine->getEditors())
+        editor->setParameters(visible, value);
+}
+
+// ---------------------------------------------------------------- creation
+
+void VelDisciplineItem::startCreate(QPointF p, QMap<QString, QVariant>)
+{
+    if (!usablePoint(p))
+        return;
+    prepareGeometryChange();
+    startPoint = p;
+    setSVGData();
+    engine->buildSVG();
+    initialBox = engine->boundingRect();
+    setBoundingBox(initialBox, true);
+
+    const QPointF shift = p - getBoundingBox().topLeft();
+    const QMatrix toStart(1, 0, 0, 1, shift.x(), shift.y());
+    // The drawing starts 2 units wide with its own aspect ratio.
+    const float aspect = aspectOf(initialBox);
+    creationSize = aspect > 0 ? QSizeF(2.0, 2.0f / aspect) : QSizeF(0.0, 2.0);
+    const QMatrix shrink = scaleAbout(ratio(creationSize.width(), initialBox.width()),
+                                      ratio(creationSize.height(), initialBox.height()), p);
+    dataMatrix = dataMatrix * toStart * shrink;
+    refreshGeometry();
+}
+
+void VelDisciplineItem::creating(QPointF p, QMap<QString, QVariant>)
+{
+    if (!usablePoint(p))
+        return;
+    const float dx = float(p.x() - startPoint.x());
+    const float dy = float(p.y() - startPoint.y());
+    if (std::abs(dx) <= 10 && std::abs(dy) <= 10)
+        return;
+    float w = std::abs(dx);
+    float h = std::abs(dy);
+    if (w == 0)
+        w = 1;
+    if (h == 0)
+        h = 1;
+    // The largest size of the template's aspect ratio within the dragged
+    // rectangle, grown from the start point whichever way the finger moves.
+    const float aspect = aspectOf(initialBox);
+    creationSize = aspect >= w / h ? QSizeF(w, w / aspect) : QSizeF(aspect * h, h);
+
+    prepareGeometryChange();
+    const QRectF b = engine->boundingRect();
+    dataMatrix = dataMatrix * scaleAbout(ratio(creationSize.width(), b.width()),
+                                         ratio(creationSize.height(), b.height()), b.topLeft());
+    refreshGeometry();
+}
+
+void VelDisciplineItem::endCreate(QPointF p, QMap<QString, QVariant>)
+{
+    const float dx = float(p.x() - startPoint.x());
+    const float dy = float(p.y() - startPoint.y());
+    prepareGeometryChange();
+    // Only a tap gets the type's default size; a drag keeps its own.
+    if (usablePoint(p) && std::abs(dx) <= 10 && std::abs(dy) <= 10) {
+        refreshGeometry();
+        scaleSpecialItem();
+    }
+    refreshGeometry();
+}
+
+void VelDisciplineItem::directCreateItem(QMap<QString, QVariant>)
+{
+    prepareGeometryChange();
+    setSVGData();
+    refreshGeometry();
+    scaleSpecialItem();
+    refreshGeometry();
+}
+
+// ---------------------------------------------------------------- transforms
+
+void VelDisciplineItem::translate(float dx, float dy)
+{
+    if (!velFinite(dx, dy))
+        return;
+    prepareGeometryChange();
+    if (isCovered())
+        trsCoverLayer(dx, dy);
+    dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
+    refreshGeometry(false);
+    setPixmap_HyperLink();
+    const QRectF r = getBoundingBox();
+    turnToRotationAngle();
+    setBoundingBox(r, false);
+    if (decoration)
+        decoration->moveBy(dx, dy);
+}
+
+void VelDisciplineItem::rotate(QPointF centre, float angle)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::rotate(centre, angle);
+    refreshGeometry(false);
+}
+
+void VelDisciplineItem::scale(QPointF centre, float sx, float sy)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::scale(centre, sx, sy);
+    refreshGeometry(false);
+}
+
+void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)
+{
+    if (!std::isfinite(angle) || !finiteMatrix(m) || !m.isInvertible() || !velFinite(box.x(), box.y()) ||
+        !velFinite(box.width(), box.height()))
+        return;
+    prepareGeometryChange();
+    dataMatrix = m;
+    rotationAngle = angle;
+    setMatrix(VelGeometry::rotationAbout(float(angle * 180 / pi), box.center()));
+    setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
+    engine->buildSVG();
+    setBoundingBox(box, true);
+}
+
+QSet<int> VelDisciplineItem::getSupportTransform()
+{
+    if (locked)
+        return {Plinth::TransformSelect};
+    return {Plinth::TransformSelect, Plinth::TransformRotate, Plinth::TransformScale};
+}
+
+void VelDisciplineItem::scaleDefaultSize()
+{
+    const QRectF g = engine->getSvgRect();
+    const QRectF b = engine->boundingRect();
+    prepareGeometryChange();
+    scaleItem2(ratio(g.width(), b.width()), ratio(g.height(), b.height()));
+}
+
+void VelDisciplineItem::scaleItem(float f)
+{
+    scaleItem2(f, f);
+}
+
+void VelDisciplineItem::scaleItem2(float sx, float sy)
+{
+    Plinth::VelPrimitiveItem::scale(engine->boundingRect().center(), sx, sy);
+}
+
+void VelDisciplineItem::scaleSpecialItem()
+{
+    const float factor = specialScaleFactor(itemType);
+    if (factor > 0)
+        scaleItem(factor);
+}
+
+double VelDisciplineItem::getSystemScaleFactor() const
+{
+    const QString text = qApp ? qApp->property("scalefactor").toString() : QString();
+    if (text.isEmpty())
+        return 1.0;
+    const double factor = text.toDouble();
+    return std::isfinite(factor) && factor > 0 ? factor : 1.0;
+}
+
+void VelDisciplineItem::refreshGeometry(bool fullBuild)
+{
+    setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(getDataMatirx()));
+    if (fullBuild || engine->getReComputeBoundingRect())
+        engine->buildSVG();
+    else
+        engine->buildOtherInfo(QJsonObject());
+    setBoundingBox(engine->boundingRect(), true);
+}
+
+bool VelDisciplineItem::isChemistryItem() const
+{
+    return inherits("VelChemistryItem");
+}
+
+void VelDisciplineItem::turnToRotationAngle()
+{
+    setMatrix(VelGeometry::rotationAbout(float(rotationAngle * 180 / pi), getBoundingBox().center()));
+}
+
+// ---------------------------------------------------------------- persistence
+
+void VelDisciplineItem::getJSONObj(QJsonObject& json)
+{
+    Plinth::VelPrimitiveItem::getJSONObj(json);
+    // The colours that a restore brought in, so that saving keeps them.
+    for (const QString& key : qAsConst(colorKeys)) {
+        const auto it = colorTable.constFind(key);
+        if (it != colorTable.constEnd())
+            json.insert(key, savedColorText(*it));
+    }
+    const QVector<VelSVGElement*>& editors = engine->getEditors();
+    if (!editors.isEmpty()) {
+        QStringList numbers;
+        numbers.reserve(editors.size() * 2);
+        for (VelSVGElement* editor : editors) {
+            const QPointF p = editor->getParameters(pointName()).toPointF();
+            numbers << QString::number(p.x(), 'g', 6) << QString::number(p.y(), 'g', 6);
+        }
+        json.insert(QStringLiteral("Control"), numbers.join(QLatin1Char(',')));
+    }
+    json.insert(QStringLiteral("InitBound"), QStringLiteral("0,0"));
+}
+
+void VelDisciplineItem::fromJSONObj(QJsonObject& json)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::fromJSONObj(json);
+
+    const QLatin1String xKey("Discipline_xCreate");
+    if (const auto x = savedCoordinate(json.value(xKey)))
+        xCreate = *x;
+    if (const auto y = savedCoordinate(json.value(QLatin1String("Discipline_yCreate"))))
+        yCreate = *y;
+    if (json.contains(xKey))
+        dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, xCreate, yCreate);
+
+    const QLatin1String widthKey("ArtObj_Width");
+    if (json.contains(widthKey)) {
+        if (const auto w = savedWidth(json.value(widthKey)))
+            borderWidth = *w;
+    }
+    for (const QString& key : qAsConst(colorKeys)) {
+        if (!json.contains(key))
+            continue;
+        if (const auto color = savedColor(json.value(key)))
+            colorTable.insert(key, *color);
+    }
+    setXYPoint();
+
+    if (json.contains(QLatin1String("Control")))
+        restoreControlPoints(json);
+    // The builds' liquid levels follow the restored placement.
+    setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
+    engine->buildSVG();
+
+    if (const auto box = savedBox(json.value(QLatin1String("BoundingBox")))) {
+        setBoundingBox(*box, true);
+        setDataMatrix(engine->boundingRect(), getBoundingBox());
+        if (isChemistryItem()) {
+            turnToRotationAngle();
+            setBoundingBox(engine->boundingRect(), true);
+        }
+    }
+    if (!json.contains(QLatin1String("Not_Need_Start_Build"))) {
+        setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
+        engine->buildSVG();
+        setBoundingBox(engine->boundingRect(), true);
+    }
+    const QLatin1String eraserKey("IgnoreEraser");
+    if (json.contains(eraserKey))
+        setParameters(eraserKey, json.value(eraserKey).toVariant());
+}
+
+// Replays the saved positions onto the control points. A coordinate that
+// is missing (an odd count) or unusable (NaN, infinite, beyond the
+// coordinate limit) keeps the control point's current coordinate.
+void VelDisciplineItem::restoreControlPoints(QJsonObject& json)
+{
+    const QLatin1String key("Control");
+    const QJsonValue value = json.value(key);
+    if (!value.isString() && !value.isArray())
+        return;
+    QVector<SavedNumber> numbers = savedNumbers(value);
+    if (numbers.size() % 2 != 0)
+        numbers.append({0.0, false});
+
+    const QVector<VelSVGElement*>& editors = engine->getEditors();
+    QJsonArray positions;
+    for (int i = 0; i < numbers.size(); ++i) {
+        double v = numbers.at(i).value;
+        if (!numbers.at(i).usable) {
+            const int k = i / 2;
+            const QPointF current =
+                k < editors.size() ? editors.at(k)->getParameters(pointName()).toPointF() : QPointF();
+            v = i % 2 == 0 ? current.x() + xCreate : current.y() + yCreate;
+        }
+        positions.append(v);
+    }
+    if (value.isString())
+        json.insert(key, positions);
+    engine->initControlPoints(positions, xCreate, yCreate, controlPositions, true);
+}
+
+// ---------------------------------------------------------------- engine callbacks
+
+void VelDisciplineItem::customizeBuild(VelSVGBuild*, QPainterPath*)
+{}
 
 int VelDisciplineItem::getWidthInfo(QString)
 {
-    return int(borderWidth);
+    // Restored widths are bounded; a width set by the host is clamped so
+    // that the truncation stays defined.
+    if (!std::isfinite(borderWidth) || borderWidth <= 0)
+        return 0;
+    return int(std::min(borderWidth, widthLimit));
 }
 
 Qt::PenStyle VelDisciplineItem::getPenStyle(QString)

@@ -179,8 +179,6 @@ void tst_Builds::compactBox()
     QVERIFY2(
         testutil::fuzzyEqual(box, expected) && box.isNull() == expected.isNull(),
         qPrintable(QStringLiteral("box %1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
-    // The outline rectangle that liquid levels span has no minimum thickness.
-    QCOMPARE(t->build("b0")->getBoundingRect(), t->build("b0")->getPath()->boundingRect());
 }
 
 using PathElements = QVector<QPair<char, QPointF>>;

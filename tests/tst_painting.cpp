@@ -184,6 +184,10 @@ private slots:
     void onlyLiquidTouchesTheClip();
     void samePaintsPartsWithTheBuildsColours_data();
     void samePaintsPartsWithTheBuildsColours();
+    void markers_data();
+    void markers();
+    void liquidLevelMarker();
+    void liquidLevelPoint();
 };
 
 void tst_Painting::fillAndOutline_data()
@@ -535,6 +539,108 @@ void tst_Painting::samePaintsPartsWithTheBuildsColours()
     t.item->setColorValue(QStringLiteral("fill:b0"), red);
     t.rebuild();
     checkProbes(render(t), probes);
+}
+
+namespace {
+
+const QColor markerColor(0x5a, 0x9a, 0x0c);
+
+// Control points DEP0, DEP1 and DEP11 at (20, 20), (60, 20) and (100, 20).
+const QString markerTemplate =
+    QStringLiteral("<logic><define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"20\" para2=\"20\"/>"
+                   "<define id=\"DEP1\" type=\"point\" method=\"null\" para1=\"60\" para2=\"20\"/>"
+                   "<define id=\"DEP11\" type=\"point\" method=\"null\" para1=\"100\" para2=\"20\"/>"
+                   "<editor id=\"DEP0\"/><editor id=\"DEP1\"/><editor id=\"DEP11\"/></logic>");
+
+} // namespace
+
+void tst_Painting::markers_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<bool>("flagValue");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("hidden");
+    QTest::addColumn<QList<bool>>("shown");
+
+    QTest::newRow("mode 0 paints no markers") << "T"
+                                              << "" << false << 0 << "" << QList<bool>{false, false, false};
+    QTest::newRow("mode 1 paints every marker") << "T"
+                                                << "" << false << 1 << "" << QList<bool>{true, true, true};
+    QTest::newRow("a hidden control point has none") << "T"
+                                                     << "" << false << 1 << "DEP1" << QList<bool>{true, false, true};
+    QTest::newRow("DianZi without Direct hides DEP1")
+        << "VelPhysicsDianZi"
+        << "ArtObj_Direct" << false << 1 << "" << QList<bool>{true, false, true};
+    QTest::newRow("DianZi with Direct shows all")
+        << "VelPhysicsDianZi"
+        << "ArtObj_Direct" << true << 1 << "" << QList<bool>{true, true, true};
+    QTest::newRow("Tiejiatai without DisplayX hides DEP0")
+        << "VelChemistryTiejiatai"
+        << "ArtObj_DisplayX" << false << 1 << "" << QList<bool>{false, true, true};
+    QTest::newRow("Xiaocizhen without Nog hides DEP11")
+        << "VelPhysicsXiaocizhen"
+        << "ArtObj_Nog" << false << 1 << "" << QList<bool>{true, true, false};
+    QTest::newRow("the flag means nothing to another type")
+        << "T"
+        << "ArtObj_Direct" << false << 1 << "" << QList<bool>{true, true, true};
+}
+
+void tst_Painting::markers()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, flag);
+    QFETCH(bool, flagValue);
+    QFETCH(int, mode);
+    QFETCH(QString, hidden);
+    QFETCH(QList<bool>, shown);
+    ConfigurableTestItem t(markerTemplate, type);
+    t.item->setParameters(QStringLiteral("State"), 1);
+    if (!flag.isEmpty())
+        t.item->setParameters(flag, flagValue);
+    if (!hidden.isEmpty())
+        t.engine()->getObj(hidden)->setParameters(QStringLiteral("Visible"), false);
+    t.rebuild();
+    const QImage image = render(t, mode);
+    checkProbes(image, {{{20, 20}, shown.at(0) ? markerColor : none},
+                        {{60, 20}, shown.at(1) ? markerColor : none},
+                        {{100, 20}, shown.at(2) ? markerColor : none}});
+}
+
+void tst_Painting::liquidLevelMarker()
+{
+    auto t = makeSquares(buildXml("sq", squareProcess) +
+                         "<define id=\"lv\" type=\"point\" method=\"null\" para1=\"50\" para2=\"50\"/>"
+                         "<editor id=\"lv\" special=\"liquid:sq\"/>");
+    t->item->setParameters(QStringLiteral("State"), 1);
+    t->item->noLiquidFor = {"lv"};
+    QVERIFY(sameColor(render(*t, 1).pixelColor(50, 50), none));
+    t->item->noLiquidFor.clear();
+    QVERIFY(sameColor(render(*t, 1).pixelColor(50, 50), markerColor));
+}
+
+// The whole way: the point registers with its build, evaluation hands the
+// build its rectangle, painting fills below the surface.
+void tst_Painting::liquidLevelPoint()
+{
+    auto t = makeSquares(buildXml("sq", squareProcess) +
+                         "<define id=\"lv\" type=\"point\" method=\"null\" para1=\"50\" para2=\"50\"/>"
+                         "<editor id=\"lv\" special=\"liquid:sq\"/>");
+    t->item->setColorValue(QStringLiteral("ArtObj_LiquidColor"), green);
+    t->rebuild();
+    VelSVGBuild* build = t->build("sq");
+    QCOMPARE(build->getLiquidPoints().size(), 1);
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(20, 50, 60, 30));
+    checkProbes(render(*t), {{{50, 65}, green}, {{50, 35}, none}, {{95, 65}, none}});
+
+    // Matrices reach the build's liquid points; other values do not.
+    build->setParameters(QStringLiteral("Matrix"), QVariant::fromValue(QMatrix(1, 0, 0, 1, 0, 10)));
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(20, 60, 60, 30));
+    build->setParameters(QStringLiteral("GroupMatrix"), QStringLiteral("not a matrix"));
+    build->setParameters(QStringLiteral("DataMatrix"), QTransform());
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(20, 60, 60, 30));
+    build->setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(QMatrix()));
+    QCOMPARE(build->getLiquidPoints().at(0).value("rect").toRectF(), QRectF(20, 50, 60, 30));
 }
 
 QTEST_MAIN(tst_Painting)

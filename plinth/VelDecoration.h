@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QRectF>
+#include <QVector>
+
+namespace Plinth {
+
+// Marks that the host draws beside an item (a link badge, a note pin):
+// rectangles in item coordinates that travel with the item.
+class VelDecoration
+{
+public:
+    VelDecoration() = default;
+    explicit VelDecoration(const QVector<QRectF>& rects_) : rects(rects_) {}
+
+    const QVector<QRectF>& getRects() const { return rects; }
+    void moveBy(qreal dx, qreal dy)
+    {
+        for (QRectF& r : rects)
+            r.translate(dx, dy);
+    }
+
+private:
+    QVector<QRectF> rects;
+};
+
+} // namespace Plinth

@@ -1,0 +1,10 @@
+#include "VelModule.h"
+
+namespace Plinth {
+
+VelModule::VelModule(QObject* parent) : QObject(parent)
+{}
+
+VelModule::~VelModule() = default;
+
+} // namespace Plinth

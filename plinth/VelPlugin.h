@@ -1,0 +1,31 @@
+#pragma once
+
+#include "IVelPlugin.h"
+#include "PlinthGlobal.h"
+
+#include <QDomDocument>
+#include <QObject>
+
+namespace Plinth {
+
+// Base of the host's plug-in objects: keeps the template collection that
+// the host hands over; a subclass provides the factory.
+class PLINTH_EXPORT VelPlugin : public QObject, public IVelPlugin
+{
+    Q_OBJECT
+    Q_INTERFACES(IVelPlugin)
+
+public:
+    explicit VelPlugin(QObject* parent = nullptr);
+    ~VelPlugin() override;
+
+    // Keeps the element's document alive as long as the plug-in holds it.
+    void setTemplateCollection(const QDomElement& collection) override;
+    QDomElement getTemplateCollection() const { return collection; }
+
+private:
+    QDomDocument document;
+    QDomElement collection;
+};
+
+} // namespace Plinth
