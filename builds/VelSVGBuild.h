@@ -60,6 +60,7 @@ public:
     /// Liquid-level points register here and hand over their rectangle and
     /// its matrix after each evaluation.
     void addLiquidPoint(const QString& pointId);
+    /// Stores the liquid rectangle of a registered point and the matrix it is painted with.
     void setLiquidInfo(const QString& pointId, const QRectF& rect, const QMatrix& transform);
 
     /// Replaces the steps.

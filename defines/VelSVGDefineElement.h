@@ -54,11 +54,14 @@ protected:
     void appendParas(int count);
     /// Appends "para<position>" only if the element carries it; returns whether it did.
     bool appendOptionalPara(int position);
+    /// Appends an argument given as text.
     void appendParaText(const QString& text);
+    /// Replaces the argument at `index` (from 0), keeping its split form in step.
     void setPara(int index, const QString& text);
     /// The argument at index, split once into id and point index; an empty
     /// reference when out of range.
     const VelSVGRef& ref(int index) const;
+    /// The argument at `index` as written; empty when out of range.
     QString para(int index) const { return paras.value(index); }
 
     QString method;

@@ -119,10 +119,10 @@ public:
     /// Sets the colour of one key.
     void setColorValue(const QString& key, const QVariant& color) { colorTable.insert(key, color); }
 
-    /// Hooks and callbacks for the engine; a derived item may replace them.
-    /// setSVGData() runs at the start of creation, setXYPoint() after a
-    /// restore has read the colours.
+    // Hooks and callbacks for the engine; a derived item may replace them.
+    /// Hook at the start of creation; does nothing here.
     virtual void setSVGData() {}
+    /// Hook after a restore has read the colours; does nothing here.
     virtual void setXYPoint() {}
     /// Supplies the outline of a build with customize="1"; this item leaves it empty.
     virtual void customizeBuild(VelSVGBuild* build, QPainterPath* path);

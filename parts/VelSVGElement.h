@@ -59,6 +59,7 @@ protected:
     /// empty string, and a number that does not read (or reads as NaN or
     /// infinity) is 0.
     QString readString(const QString& name) const { return element.attribute(name); }
+    /// The attribute as a template number.
     float readFloat(const QString& name) const;
 
     QString id;

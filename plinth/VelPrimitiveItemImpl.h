@@ -135,6 +135,7 @@ public:
 protected:
     /// Six finite numbers m11, m12, m21, m22, dx, dy of an invertible matrix.
     static QJsonArray matrixToJson(const QMatrix& matrix);
+    /// The matrix of such an array, or none for anything else.
     static std::optional<QMatrix> matrixFromJson(const QJsonValue& value);
 
     QString itemType;
