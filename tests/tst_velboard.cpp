@@ -29,6 +29,61 @@
 
 namespace {
 
+// A small collection of its own, so that the figures below do not follow
+// the samples as they are redrawn. The spring keeps its type id for its
+// default factor.
+const char* const testCollection = R"(<collection>
+  <type id="VelChemistryShaobei">
+    <path id="wall" d="M0,0L4,100L76,100L80,0"/>
+    <path id="spout" d="M0,0L-6,-6"/>
+    <line id="mark" x1="62" y1="30" x2="76" y2="30"/>
+    <logic>
+      <define id="pTL" type="point" method="oneOf" para1="wall:0"/>
+      <define id="pBL" type="point" method="oneOf" para1="wall:1"/>
+      <define id="pBR" type="point" method="oneOf" para1="wall:2"/>
+      <define id="pTR" type="point" method="oneOf" para1="wall:3"/>
+      <define id="leftWall" type="line" method="lineWithTwoPt" para1="pTL" para2="pBL"/>
+      <define id="bottom" type="line" method="lineWithTwoPt" para1="pBL" para2="pBR"/>
+      <define id="DEP0" type="point" method="null" para1="2" para2="40"/>
+      <define id="depth" type="dis" method="vertDis" para1="DEP0" para2="bottom"/>
+      <define id="full" type="bool" method="satisfyRange" para1="depth" para2="4" para3="98" para4="0"/>
+      <define id="DEP1" type="point" method="oneOf" para1="wall:3"/>
+      <build id="body" process="M_pTL L_pBL L_pBR L_pTR"/>
+      <build id="lip" process="SAME_spout"/>
+      <build id="marks" process="SAME_mark"/>
+      <editor id="DEP0" special="liquid:body" dir="leftWall" bool="full" result="posTran_DEP0"/>
+      <editor id="DEP1" result="posTranX_DEP1,wall:2"/>
+    </logic>
+  </type>
+  <type id="VelChemistryTiejiatai">
+    <rect id="base" x="0" y="180" width="90" height="12"/>
+    <line id="rod" x1="20" y1="10" x2="20" y2="180"/>
+    <logic>
+      <define id="rodTop" type="point" method="oneOf" para1="rod:0"/>
+      <define id="rodFoot" type="point" method="oneOf" para1="rod:1"/>
+      <define id="rodLine" type="line" method="lineWithTwoPt" para1="rodTop" para2="rodFoot"/>
+      <define id="DEP0" type="point" method="null" para1="20" para2="65"/>
+      <define id="onRod" type="bool" method="inSegment" para1="rodTop" para2="rodFoot" para3="DEP0"/>
+      <build id="stand" process="SAME_base SAME_rod"/>
+      <editor id="DEP0" dir="rodLine" bool="onRod" result="posTran_DEP0"/>
+    </logic>
+  </type>
+  <type id="VelPhysicsTanHuang">
+    <circle id="ring" cx="20" cy="6" r="6"/>
+    <logic>
+      <define id="top" type="point" method="null" para1="20" para2="12"/>
+      <define id="DEP0" type="point" method="null" para1="20" para2="92"/>
+      <define id="length" type="dis" method="twoPoint" para1="top" para2="DEP0"/>
+      <define id="coilAxis" type="line" method="lineWithTwoPt" para1="top" para2="DEP0"/>
+      <define id="notInverted" type="bool" method="satisfyRange" para1="length" para2="20" para3="400"/>
+      <build id="hanger" process="SAME_ring"/>
+      <build id="coil" process="M_top L_DEP0"/>
+      <editor id="DEP0" dir="coilAxis" bool="notInverted" result="posTranY_DEP0"/>
+    </logic>
+  </type>
+</collection>
+)";
+
 const QString beaker = QStringLiteral("VelChemistryShaobei");
 const QString stand = QStringLiteral("VelChemistryTiejiatai");
 const QString spring = QStringLiteral("VelPhysicsTanHuang");
@@ -132,6 +187,7 @@ private slots:
     void brokenBoardFile();
     void reloadChangedCollection();
     void exportBoard();
+    void bundledCollection();
     void grabView();
 
 private:
@@ -146,6 +202,8 @@ private:
     QRectF templateBox(const QString& type) const;
     VelBoardRecord recordOf(int key) const { return window->board()->record(key); }
 
+    std::unique_ptr<QTemporaryDir> files;
+    QString collectionPath;
     std::unique_ptr<VelBoardWindow> window;
 };
 
@@ -201,10 +259,14 @@ void tst_VelBoard::initTestCase()
 
 void tst_VelBoard::init()
 {
+    files = std::make_unique<QTemporaryDir>();
+    QVERIFY(files->isValid());
+    collectionPath = files->filePath(QStringLiteral("collection.xml"));
+    QVERIFY(replaceFile(collectionPath, testCollection));
     window = std::make_unique<VelBoardWindow>(QStringLiteral(VEL_PLUGIN_FILE));
     QVERIFY2(window->isReady(), qPrintable(window->startupError()));
     QString error;
-    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    QVERIFY2(window->openCollection(collectionPath, &error), qPrintable(error));
     window->resize(1200, 800);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -215,6 +277,7 @@ void tst_VelBoard::init()
 void tst_VelBoard::cleanup()
 {
     window.reset();
+    files.reset();
 }
 
 void tst_VelBoard::createByDrag_data()
@@ -496,7 +559,7 @@ void tst_VelBoard::saveAndReopen()
 
     // Opened in a new window, and again over a changed board in this one.
     VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
-    QVERIFY2(other.openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    QVERIFY2(other.openCollection(collectionPath, &error), qPrintable(error));
     QVERIFY2(other.openBoard(path, &error), qPrintable(error));
     QCOMPARE(other.board()->records(), saved);
     QVERIFY(other.board()->isLocked(other.board()->keys().at(2)));
@@ -559,16 +622,12 @@ void tst_VelBoard::brokenBoardFile()
 
 void tst_VelBoard::reloadChangedCollection()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("collection.xml"));
-    const QByteArray original = readAll(QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml"));
+    // The collection that init() opened, edited as a template author does.
+    const QString& path = collectionPath;
+    const QByteArray original = testCollection;
     const QByteArray shortSpout = R"(<path id="spout" d="M0,0L-6,-6"/>)";
     const QByteArray longSpout = R"(<path id="spout" d="M0,0L-26,-26"/>)";
     QVERIFY(original.contains(shortSpout));
-    QVERIFY(replaceFile(path, original));
-    QString error;
-    QVERIFY2(window->openCollection(path, &error), qPrintable(error));
 
     const int key = createByDragging(beaker, QPointF(200, 200), QPointF(400, 460));
     const QPointF rim = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
@@ -632,8 +691,42 @@ void tst_VelBoard::exportBoard()
     QVERIFY2(error.contains(QStringLiteral("PNG or SVG")), qPrintable(error));
 }
 
+void tst_VelBoard::bundledCollection()
+{
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    QCOMPARE(readAll(VelCollectionFile::bundledPath()),
+             readAll(QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml")));
+    VelCollectionFile samples;
+    QVERIFY(samples.load(VelCollectionFile::bundledPath()));
+    const QStringList types = samples.typeIds();
+    QCOMPARE(window->palette()->types(), types);
+
+    // Every type has a picture and comes onto the board with a tap.
+    for (int i = 0; i < types.size(); ++i) {
+        const QImage icon = window->palette()->item(i)->icon().pixmap(48, 48).toImage();
+        int painted = 0;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                painted += qAlpha(icon.pixel(x, y)) > 0;
+        QVERIFY2(painted > 20, qPrintable(types.at(i)));
+
+        window->palette()->choose(types.at(i));
+        const QPointF tap(60 + (i % 8) * 110, 60 + (i / 8) * 150);
+        press(tap);
+        release(tap);
+        QCOMPARE(window->board()->keys().size(), i + 1);
+        const VelBoardRecord made = recordOf(window->board()->keys().last());
+        QCOMPARE(made.type, types.at(i));
+        QVERIFY2(boxOf(made).width() > 2 && boxOf(made).height() > 2, qPrintable(types.at(i)));
+    }
+}
+
 void tst_VelBoard::grabView()
 {
+    // The bundled samples, as a teacher first meets them.
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
     const int glass = createByDragging(beaker, QPointF(120, 120), QPointF(330, 420));
     const QPointF level = window->board()->item(glass)->getParameters(QStringLiteral("DEP0")).toPointF();
     drag(level, level + QPointF(0, -60));
@@ -641,12 +734,11 @@ void tst_VelBoard::grabView()
     window->setSelectedColor(VelBoardWindow::ColorRole::Liquid, water);
     window->setSelectedColor(VelBoardWindow::ColorRole::Outline, QColor(20, 40, 90));
     createByDragging(stand, QPointF(420, 80), QPointF(560, 430));
-    const int coil = createByDragging(spring, QPointF(640, 60), QPointF(700, 380));
+    createByDragging(spring, QPointF(640, 60), QPointF(700, 380));
     const std::optional<QPointF> handle = window->view()->rotationHandle();
     QVERIFY(handle);
     drag(*handle, *handle + QPointF(60, 10));
     window->board()->select(glass);
-    QVERIFY(window->board()->keys().contains(coil));
 
     const QImage shot = window->grab().toImage();
     const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_velboard_view.png");

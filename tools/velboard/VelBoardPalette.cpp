@@ -16,6 +16,7 @@ VelBoardPalette::VelBoardPalette(QWidget* parent) : QListWidget(parent)
     setIconSize(thumbnailSize);
     setSpacing(2);
     setUniformItemSizes(true);
+    setMinimumWidth(300);
     setSelectionMode(QAbstractItemView::SingleSelection);
     connect(this, &QListWidget::itemSelectionChanged, this, &VelBoardPalette::reportChoice);
 }
