@@ -6,16 +6,16 @@
 
 class VelSVGElement;
 
-// A reference string split once into its element id and optional point index
-// ("id" or "id:index"), so that resolving it at every evaluation allocates
-// nothing.
-//
-// What evaluation reads at every step comes first, so that it shares a
-// cache line; the texts are read when the reference is resolved again.
+/// A reference string split once into its element id and optional point index
+/// ("id" or "id:index"), so that resolving it at every evaluation allocates
+/// nothing.
+///
+/// What evaluation reads at every step comes first, so that it shares a
+/// cache line; the texts are read when the reference is resolved again.
 struct VelSVGRef
 {
-    // What `id` named when VelVectorium::resolve last looked it up, and the
-    // state of that engine's id index then; valid only while it is unchanged.
+    /// What `id` named when VelVectorium::resolve last looked it up, and the
+    /// state of that engine's id index then; valid only while it is unchanged.
     mutable VelSVGElement* resolved = nullptr;
     mutable quint64 resolvedAt = 0;
     int index = 0; // indexText as a decimal integer (0 when unreadable)
@@ -26,7 +26,9 @@ struct VelSVGRef
     QString id;        // text before the first ":" (all of it without one)
     QString indexText; // text after the first ":"
 
+    /// An empty reference.
     VelSVGRef() = default;
+    /// Splits `reference` at its first ":".
     explicit VelSVGRef(const QString& reference) : number(velToFloat(reference)), text(reference), id(reference)
     {
         const int colon = reference.indexOf(QLatin1Char(':'));

@@ -6,10 +6,10 @@
 #include <charconv>
 #include <cmath>
 
-// Whether QString::toFloat could read anything from `text`: it skips
-// leading blanks and reads nothing unless the next character is a digit, a
-// sign (U+2212 included), a decimal point or the start of "nan" or "inf".
-// Characters outside ASCII are left to the conversion.
+/// Whether QString::toFloat could read anything from `text`: it skips
+/// leading blanks and reads nothing unless the next character is a digit, a
+/// sign (U+2212 included), a decimal point or the start of "nan" or "inf".
+/// Characters outside ASCII are left to the conversion.
 inline bool velMayBeNumber(const QString& text)
 {
     for (const QChar c : text) {
@@ -24,9 +24,9 @@ inline bool velMayBeNumber(const QString& text)
     return false;
 }
 
-// A plain decimal ("12", "-0.5", "3e-2": ASCII digits, ".", "-", "e"),
-// read to the nearest double as QString::toDouble reads it; false for
-// anything else, which is left to QString.
+/// A plain decimal ("12", "-0.5", "3e-2": ASCII digits, ".", "-", "e"),
+/// read to the nearest double as QString::toDouble reads it; false for
+/// anything else, which is left to QString.
 inline bool velPlainDecimal(const QString& text, double& value)
 {
     constexpr int longest = 48;
@@ -45,12 +45,12 @@ inline bool velPlainDecimal(const QString& text, double& value)
     return read.ec == std::errc() && read.ptr == buffer + n;
 }
 
-// The template's number reading: QString::toFloat, with anything that does
-// not read as a finite float giving 0, so that no NaN or infinity is stored.
-// Most arguments are element ids, which the quick test turns down without
-// the full conversion; plain decimals take the short way, narrowed as
-// QString::toFloat narrows (beyond the float range: infinity, so 0 here;
-// below it: 0).
+/// The template's number reading: QString::toFloat, with anything that does
+/// not read as a finite float giving 0, so that no NaN or infinity is stored.
+/// Most arguments are element ids, which the quick test turns down without
+/// the full conversion; plain decimals take the short way, narrowed as
+/// QString::toFloat narrows (beyond the float range: infinity, so 0 here;
+/// below it: 0).
 inline float velToFloat(const QString& text)
 {
     if (!velMayBeNumber(text))
@@ -66,6 +66,7 @@ inline float velToFloat(const QString& text)
     return std::isfinite(v) ? v : 0.0f;
 }
 
+/// Whether both coordinates are finite.
 inline bool velFinite(double x, double y)
 {
     return std::isfinite(x) && std::isfinite(y);

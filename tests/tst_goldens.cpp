@@ -96,9 +96,9 @@ void tst_Goldens::render_data()
                                             QStringLiteral("--state"),
                                             state,
                                             QStringLiteral("--drag"),
-                                            QStringLiteral("DEP0=2,60"),
+                                            QStringLiteral("DEP0=0,40"),
                                             QStringLiteral("--drag"),
-                                            QStringLiteral("DEP1=96,0"),
+                                            QStringLiteral("DEP1=96,110"),
                                             QStringLiteral("--rotate"),
                                             QStringLiteral("20")};
 }

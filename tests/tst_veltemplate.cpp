@@ -697,6 +697,28 @@ void TestVelTemplate::dumpDescribesEveryKind()
              QStringLiteral("0,0"));
 }
 
+// A spring whose DEP0 slides along the coil's axis and drags the coil's end
+// (kept here so that redrawing the sample collection does not move the test).
+const char springTemplate[] = R"(<collection>
+    <type id="VelPhysicsTanHuang">
+    <circle id="ring" cx="20" cy="6" r="6"/>
+    <logic>
+    <define id="top" type="point" method="null" para1="20" para2="12"/>
+    <define id="DEP0" type="point" method="null" para1="20" para2="92"/>
+    <define id="length" type="dis" method="twoPoint" para1="top" para2="DEP0"/>
+    <define id="c1" type="point" method="ptAccordBaseDistance" para1="top" para2="DEP0" para3="8"/>
+    <define id="mid" type="point" method="middle" para1="top" para2="DEP0"/>
+    <define id="coilAxis" type="line" method="lineWithTwoPt" para1="top" para2="DEP0"/>
+    <define id="hookCircle" type="circle" method="twoPoint" para1="DEP0" para2="mid"/>
+    <define id="stretch" type="matrix" method="scale" para1="top" para2="DEP0"/>
+    <define id="notInverted" type="bool" method="satisfyRange" para1="length" para2="20" para3="400"/>
+    <build id="hanger" process="SAME_ring"/>
+    <build id="coil" process="M_top L_c1 L_mid L_DEP0"/>
+    <editor id="DEP0" dir="coilAxis" bool="notInverted" result="posTranY_DEP0"/>
+    </logic>
+    </type>
+</collection>)";
+
 void TestVelTemplate::dumpFollowsDragAndState_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -721,7 +743,8 @@ void TestVelTemplate::dumpFollowsDragAndState()
     const QString state = writeFile(dir, QStringLiteral("state.json"), "{\"Control\": \"20,150\"}");
     for (QString& o : options)
         o.replace(QLatin1String("{state}"), state);
-    const QJsonObject json = dumpOf(QStringList{samples(), QStringLiteral("VelPhysicsTanHuang")} + options);
+    const QString spring = writeFile(dir, QStringLiteral("spring.xml"), springTemplate);
+    const QJsonObject json = dumpOf(QStringList{spring, QStringLiteral("VelPhysicsTanHuang")} + options);
     const QJsonObject editor = findById(json.value(QStringLiteral("editors")).toArray(), QStringLiteral("DEP0"));
     QVERIFY2(near(pointOf(editor.value(QStringLiteral("point"))), point),
              QJsonDocument(editor).toJson(QJsonDocument::Compact).constData());
