@@ -42,8 +42,8 @@ qint64 heapAt(const char* point)
 #ifdef VEL_HAVE_VALGRIND
     if (RUNNING_ON_VALGRIND) {
         if (!snapshotFolder.isEmpty()) {
-            const QByteArray command = "snapshot " + (snapshotFolder + QLatin1Char('/')).toLocal8Bit() + point +
-                                       ".massif";
+            const QByteArray command =
+                "snapshot " + (snapshotFolder + QLatin1Char('/')).toLocal8Bit() + point + ".massif";
             VALGRIND_MONITOR_COMMAND(command.constData());
         }
         return 0;

@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelNumber.h"
+#include "VelSVGDefinePoint.h"
 #include "VelSVGPartElement.h"
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
@@ -32,6 +33,20 @@ bool readArcPara(VelSVGElement* element, ArcPara& out)
 {
     if (!element)
         return false;
+    // A point answers through its numbers; the map holds the same values,
+    // read here as QVariant reads a number as a float.
+    if (element->metaObject() == &VelSVGDefinePoint::staticMetaObject) {
+        QPointF centre;
+        float radius = 0.0f;
+        double angle = 0.0;
+        if (!static_cast<const VelSVGDefinePoint*>(element)->arcParaValues(centre, radius, angle))
+            return false;
+        const ArcPara read{float(centre.x()), float(centre.y()), radius, radius, float(angle)};
+        if (!std::isfinite(read.cx) || !std::isfinite(read.cy) || !std::isfinite(read.rx) || !std::isfinite(read.angle))
+            return false;
+        out = read;
+        return true;
+    }
     const QVariantMap map = element->getParameters(QStringLiteral("ArcPara")).toMap();
     float* const targets[] = {&out.cx, &out.cy, &out.rx, &out.ry, &out.angle};
     static const QString keys[] = {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("rx"),

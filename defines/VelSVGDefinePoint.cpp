@@ -141,21 +141,32 @@ bool VelSVGDefinePoint::distance(int index, float& value) const
     return true;
 }
 
-QVariant VelSVGDefinePoint::arcPara() const
+bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& angle) const
 {
     if (!methodEntry || methodEntry->circlePara < 0)
-        return QVariant();
+        return false;
     const VelSVGPartCircle* c = circle(methodEntry->circlePara);
     if (!c)
+        return false;
+    centre = c->getCentre();
+    radius = c->getRadius();
+    angle = 6.2831852 - double(arcDirection(float(centre.x()), float(centre.y()), float(point.x()), float(point.y())));
+    return true;
+}
+
+QVariant VelSVGDefinePoint::arcPara() const
+{
+    QPointF centre;
+    float radius = 0.0f;
+    double angle = 0.0;
+    if (!arcParaValues(centre, radius, angle))
         return QVariant();
-    const QPointF centre = c->getCentre();
-    const float angle = arcDirection(float(centre.x()), float(centre.y()), float(point.x()), float(point.y()));
     QMap<QString, QVariant> map;
     map.insert(QStringLiteral("cx"), centre.x());
     map.insert(QStringLiteral("cy"), centre.y());
-    map.insert(QStringLiteral("rx"), c->getRadius());
-    map.insert(QStringLiteral("ry"), c->getRadius());
-    map.insert(QStringLiteral("angle"), 6.2831852 - double(angle));
+    map.insert(QStringLiteral("rx"), radius);
+    map.insert(QStringLiteral("ry"), radius);
+    map.insert(QStringLiteral("angle"), angle);
     return map;
 }
 

@@ -56,6 +56,9 @@ public:
 
     /// The value.
     QPointF getPoint() const { return point; }
+    /// "ArcPara" without the map: the circle's centre and radius and the
+    /// point's angle on it; false where "ArcPara" is invalid.
+    bool arcParaValues(QPointF& centre, float& radius, double& angle) const;
 
 private:
     struct Method
