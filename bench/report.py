@@ -35,7 +35,7 @@ def medians(path):
         if b.get("error_occurred") or "cpu_time" not in b:
             continue
         name = b.get("run_name", b["name"])
-        entry = {k: v for k, v in b.items() if isinstance(v, (int, float))}
+        entry = {k: v for k, v in b.items() if isinstance(v, (int, float)) and not isinstance(v, bool)}
         entry["time"] = b["cpu_time"] * UNIT[b.get("time_unit", "ns")]
         if b.get("run_type") == "aggregate":
             if b.get("aggregate_name") == "median":
@@ -77,11 +77,9 @@ def main():
     samples = medians(os.path.join(folder, "samples.json"))
     drag = medians(os.path.join(folder, "drag.json"))
 
-    types = []
-    for name in samples:
-        kind, _, rest = name.partition("/")
-        if kind == "Load" and rest not in types:
-            types.append(rest)
+    # In the collection's order, which is the order of registration.
+    types = sorted((name.partition("/")[2] for name in samples if name.startswith("Load/")),
+                   key=lambda typ: samples["Load/" + typ].get("family_index", 0))
 
     def t(kind, typ):
         e = samples.get("%s/%s" % (kind, typ))
@@ -179,20 +177,27 @@ def main():
                         ("growth", "drag cost per definition, N = 100,000 / N = 1,000")):
         v = worst[goal]
         state = "-" if v is None else ("met" if v <= GOALS[goal] else "MISSED")
-        lines.append("%-52s worst %s  goal <= %.2f  %s" % (label, "-" if v is None else "%.2f" % v, GOALS[goal],
-                                                          state))
+        count = ""
+        if goal != "growth":
+            values = [s["ratios"][goal] for s in summary["types"].values() if s["ratios"][goal] is not None]
+            count = "  (%d of %d types within)" % (sum(1 for x in values if x <= GOALS[goal]), len(values))
+        lines.append("%-52s worst %s  goal <= %.2f  %s%s" % (label, "-" if v is None else "%.2f" % v, GOALS[goal],
+                                                            state, count))
     m = memory.get("massif")
     ip = memory.get("in_process", {})
     if m:
-        growth_text = ", ".join("%s %+d" % (k, v) for k, v in sorted(m["drag_growth"].items()))
+        changed = {k: v for k, v in m["drag_growth"].items() if v}
+        growth_text = ("0 bytes on each of %d items (the chain of 1,000 and every sample type)" % len(m["drag_growth"])
+                       if not changed else ", ".join("%s %+d" % (k, v) for k, v in sorted(changed.items())))
         lines.append("memory (massif): %.0f bytes per definition at N = %s (+%.0f allocator overhead); heap change "
                      "across %s drag steps: %s" % (m["bytes_per_definition"], "{:,}".format(ip.get("definitions", 0)),
                                                    m["admin_bytes_per_definition"], "{:,}".format(
                                                        int(ip.get("steps", 0))), growth_text))
     if ip.get("bytes_per_definition"):
-        g = ip.get("drag_growth_bytes", {})
-        lines.append("memory (in process, mallinfo2): %.0f bytes per definition; heap change across drag steps: %s"
-                     % (ip["bytes_per_definition"], ", ".join("%s %+d" % (k, v) for k, v in sorted(g.items()))))
+        # The allocator's own count moves with its free-chunk caches; the
+        # growth figure is massif's.
+        lines.append("memory (in process, mallinfo2): %.0f bytes per definition in use, allocator overhead included"
+                     % ip["bytes_per_definition"])
     for line in lines:
         print(("- " if markdown else "") + line)
 
