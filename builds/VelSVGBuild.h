@@ -23,55 +23,69 @@ class QWidget;
 class VelVectorium;
 class VelDisciplineItem;
 
-// One drawable outline of a template, assembled from parts and definitions by
-// its list of processes, and painted with the item's colours.
+/// One drawable outline of a template, assembled from parts and definitions by
+/// its list of processes, and painted with the item's colours.
 class VEL_EXPORT VelSVGBuild
 {
 public:
+    /// One drawing step: "action" (the word) and "para" (its argument).
     using Process = QMap<QString, QVariant>;
 
+    /// Reads "id" and "customize"; the engine sets the processes.
     VelSVGBuild(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
     virtual ~VelSVGBuild();
 
-    // A build owns its outline; a copy would own it twice.
+    /// A build owns its outline; a copy would own it twice.
     VelSVGBuild(const VelSVGBuild&) = delete;
     VelSVGBuild& operator=(const VelSVGBuild&) = delete;
 
-    // The process grammar, shared by the loader and changeValue("Process"):
-    // pieces split at " " (empty pieces kept), each split at "_"; "action" is
-    // the first part and "para" the second ("" when the piece has no "_").
+    /// The process grammar, shared by the loader and changeValue("Process"):
+    /// pieces split at " " (empty pieces kept), each split at "_"; "action" is
+    /// the first part and "para" the second ("" when the piece has no "_").
     static QVector<Process> parseProcess(const QString& text);
 
-    // Rebuilds the outline and its compact box from the current values of
-    // the elements that the processes name.
+    /// Rebuilds the outline and its compact box from the current values of
+    /// the elements that the processes name.
     void buildProcess();
-    // Paints what the last buildProcess built; evaluates nothing.
+    /// Paints what the last buildProcess built; evaluates nothing.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, bool flag);
 
+    /// "Visible" and "ID".
     QVariant getParameters(QString name);
+    /// "Visible"; "Matrix", "GroupMatrix" and "DataMatrix" go to the liquid-level points.
     void setParameters(QString name, QVariant value);
+    /// "Process" replaces the steps.
     void changeValue(QString name, QVariant value);
 
-    // Liquid-level points register here and hand over their rectangle and
-    // its matrix after each evaluation.
+    /// Liquid-level points register here and hand over their rectangle and
+    /// its matrix after each evaluation.
     void addLiquidPoint(const QString& pointId);
+    /// Stores the liquid rectangle of a registered point and the matrix it is painted with.
     void setLiquidInfo(const QString& pointId, const QRectF& rect, const QMatrix& transform);
 
+    /// Replaces the steps.
     void setProcesses(const QVector<Process>& list);
+    /// The steps, in order.
     const QVector<Process>& getProcesses() const { return processes; }
+    /// The box of the last outline, in template coordinates.
     QRectF getCompactBoundingBox() const { return compactBoundingBox; }
+    /// The last outline, in template coordinates.
     QPainterPath* getPath() const { return path.get(); }
+    /// The build's id.
     const QString& getId() const { return id; }
+    /// Whether the build is painted, measured and hit.
     bool isVisible() const { return visible; }
+    /// "1" for a build whose outline the item supplies, else "0" or the attribute.
     const QString& getCustomize() const { return customize; }
+    /// The liquid levels: "id", "rect" and "transform" of each.
     const QVector<QMap<QString, QVariant>>& getLiquidPoints() const { return liquidPoints; }
 
 private:
     struct Action;
     struct PaintContext;
 
-    // A process with its action word looked up and its argument split once,
-    // so that rebuilding and painting compare no strings.
+    /// A process with its action word looked up and its argument split once,
+    /// so that rebuilding and painting compare no strings.
     struct Step
     {
         const Action* action = nullptr; // null for a word outside the table

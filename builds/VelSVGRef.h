@@ -4,9 +4,9 @@
 
 #include <QString>
 
-// A reference string split once into its element id and optional point index
-// ("id" or "id:index"), so that resolving it at every evaluation allocates
-// nothing.
+/// A reference string split once into its element id and optional point index
+/// ("id" or "id:index"), so that resolving it at every evaluation allocates
+/// nothing.
 struct VelSVGRef
 {
     QString text;      // the reference as written
@@ -16,7 +16,9 @@ struct VelSVGRef
     bool hasIndex = false;
     float number = 0.0f; // the whole text as a template number, for literal arguments
 
+    /// An empty reference.
     VelSVGRef() = default;
+    /// Splits `reference` at its first ":".
     explicit VelSVGRef(const QString& reference) : text(reference), id(reference), number(velToFloat(reference))
     {
         const int colon = reference.indexOf(QLatin1Char(':'));

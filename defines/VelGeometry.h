@@ -18,50 +18,52 @@
 
 namespace VelGeometry {
 
+/// Tolerance of every geometric test.
 constexpr float epsilon = 1e-06f;
 
+/// Whether interTwoLines() takes infinite lines or rays.
 enum class LineKind
 {
     Line = 1,
     Ray = 2
 };
 
-// Angle of the direction P1 -> P2, counter-clockwise as seen on the screen,
-// in radians in [0, 2*pi). Straight up on the screen is pi/2. Equal points give 0.
+/// Angle of the direction P1 -> P2, counter-clockwise as seen on the screen,
+/// in radians in [0, 2*pi). Straight up on the screen is pi/2. Equal points give 0.
 VEL_EXPORT float directionAngle(float x1, float y1, float x2, float y2);
 
-// The ray from P1 through P2 against the circle (C, r): "near" and "far".
-// A touching line gives its foot point under both keys. A ray that starts
-// inside the circle meets it once ahead: that point is both "near" and
-// "far". A miss, a circle wholly behind the ray or a ray without direction
-// gives the empty map.
+/// The ray from P1 through P2 against the circle (C, r): "near" and "far".
+/// A touching line gives its foot point under both keys. A ray that starts
+/// inside the circle meets it once ahead: that point is both "near" and
+/// "far". A miss, a circle wholly behind the ray or a ray without direction
+/// gives the empty map.
 VEL_EXPORT QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy,
                                                      float r);
 
-// The lines (or rays from their first points) P1P2 and P3P4. Parallel
-// lines, and rays that would cross behind a start, give none.
+/// The lines (or rays from their first points) P1P2 and P3P4. Parallel
+/// lines, and rays that would cross behind a start, give none.
 VEL_EXPORT std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, float x3, float y3, float x4,
                                                 float y4, LineKind kind);
 
-// The whole line P1P2 against the circle: "left" and "right" by side of the
-// centre. A miss, a line without direction and a line through the exact
-// centre (within 1e-06, where the crossings have no side) give the empty map.
+/// The whole line P1P2 against the circle: "left" and "right" by side of the
+/// centre. A miss, a line without direction and a line through the exact
+/// centre (within 1e-06, where the crossings have no side) give the empty map.
 VEL_EXPORT QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx,
                                                                float cy, float r);
 
-// The point at distance d from P1 towards P2 (negative: the other way);
-// none when P1 equals P2.
+/// The point at distance d from P1 towards P2 (negative: the other way);
+/// none when P1 equals P2.
 VEL_EXPORT std::optional<QPointF> pointAtDistance(float x1, float y1, float x2, float y2, float d);
 
-// The point at distance d beyond P2 on the line from P1 (negative: back
-// towards P1); none when P1 equals P2.
+/// The point at distance d beyond P2 on the line from P1 (negative: back
+/// towards P1); none when P1 equals P2.
 VEL_EXPORT std::optional<QPointF> pointBeyondEnd(float x1, float y1, float x2, float y2, float d);
 
-// Distance of two points; the differences rounded to float first.
+/// Distance of two points; the differences rounded to float first.
 VEL_EXPORT float pointDistance(double x1, double y1, double x2, double y2);
 
-// Rotation by angle degrees about centre: T(-c) * R(angle) * T(c) in Qt's
-// order. A positive angle turns clockwise on the screen.
+/// Rotation by angle degrees about centre: T(-c) * R(angle) * T(c) in Qt's
+/// order. A positive angle turns clockwise on the screen.
 VEL_EXPORT QMatrix rotationAbout(float angle, const QPointF& centre);
 
 } // namespace VelGeometry

@@ -4,15 +4,18 @@
 
 class VelSVGDefineDis;
 
-// A condition of the template that guards drags: a point kept between two
-// others, or a distance kept within bounds. It answers isSatisfiedRange()
-// with the truth value of its last evaluation.
+/// A condition of the template that guards drags: a point kept between two
+/// others, or a distance kept within bounds. It answers isSatisfiedRange()
+/// with the truth value of its last evaluation.
 class VEL_EXPORT VelSVGDefineBool : public VelSVGDefineElement
 {
 public:
+    /// Reads the arguments of "inSegment" or "satisfyRange" and evaluates.
     VelSVGDefineBool(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// Recomputes the truth value.
     void recaculate() override;
+    /// The truth value of the last evaluation.
     bool isSatisfiedRange() override;
 
 private:
@@ -20,7 +23,7 @@ private:
     {
         QLatin1String name;
         int paraCount;
-        // Defaults of the optional arguments that follow the required ones.
+        /// Defaults of the optional arguments that follow the required ones.
         const char* const* defaults;
         int defaultCount;
         void (VelSVGDefineBool::*run)();
@@ -30,7 +33,7 @@ private:
     void inSegment();
     void satisfyRange();
     VelSVGDefineDis* distanceArgument(int index) const;
-    // A bound: the value of the distance of that id, else the number itself.
+    /// A bound: the value of the distance of that id, else the number itself.
     bool bound(int index, float* value) const;
 
     const Method* methodEntry = nullptr;

@@ -208,16 +208,15 @@ void VelSVGDefineDis::readBaseAngle()
 
 bool VelSVGDefineDis::directionKept() const
 {
+    // The sign of (B - A) along the recorded direction A -> farPoint. Reading
+    // one axis alone, as a ratio, flips at random once A drifts off the axis
+    // by float noise (a vertical pair whose x moved by 1e-5).
     const QPointF a = position(0);
     const QPointF b = position(1);
     const float fx = float(farPoint.x() - a.x());
     const float fy = float(farPoint.y() - a.y());
-    float t = 0.0f;
-    if (std::fabs(fx) > VelGeometry::epsilon)
-        t = float(b.x() - a.x()) / fx;
-    else if (std::fabs(fy) > VelGeometry::epsilon)
-        t = float(b.y() - a.y()) / fy;
-    else
+    if (std::fabs(fx) <= VelGeometry::epsilon && std::fabs(fy) <= VelGeometry::epsilon)
         return false; // no direction was ever recorded
-    return t > 0;
+    const double along = double(float(b.x() - a.x())) * fx + double(float(b.y() - a.y())) * fy;
+    return along > 0;
 }

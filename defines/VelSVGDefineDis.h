@@ -2,30 +2,36 @@
 
 #include "VelSVGDefineElement.h"
 
-// A scalar computed from other elements: a length, an angle or a ratio.
-// "vertDis" and "twoPoint" also carry a range condition that a drag consults.
+/// A scalar computed from other elements: a length, an angle or a ratio.
+/// "vertDis" and "twoPoint" also carry a range condition that a drag consults.
 class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
 {
     Q_OBJECT
 
 public:
+    /// Reads the method's arguments and evaluates (a "twoPoint" distance fixes its direction instead).
     VelSVGDefineDis(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// Re-runs the method.
     void recaculate() override;
-    // Copies a distance's value; a "getRadius" distance also writes it into its circle.
+    /// Copies a distance's value; a "getRadius" distance also writes it into its circle.
     void assignValue(VelSVGElement* source) override;
-    // "Side" and "Init" record the reference side ("vertDis") or direction
-    // ("twoPoint"); other names go to the base.
+    /// "Side" and "Init" record the reference side ("vertDis") or direction
+    /// ("twoPoint"); other names go to the base.
     void changeValue(QString name, QVariant value) override;
-    // "vertDis": still strictly on the recorded side of the line.
-    // "twoPoint": the length has not passed through zero. Others: true.
+    /// "vertDis": still strictly on the recorded side of the line.
+    /// "twoPoint": the length has not passed through zero. Others: true.
     bool isSatisfiedRange() override;
 
-    // The distance, read by points, booleans and other distances.
+    /// The distance, read by points, booleans and other distances.
     float getValue() const { return value; }
+    /// "vertDis": the signed side of the position relative to the line.
     float getSide() const { return side; }
+    /// "vertDis": the side recorded by "Side" or "Init".
     float getInitialSide() const { return initialSide; }
+    /// "twoPoint": a far point in the recorded direction.
     QPointF getFarPoint() const { return farPoint; }
+    /// "angleOfLine": the angle subtracted from the result.
     float getBaseAngle() const { return baseAngle; }
 
 private:
@@ -41,17 +47,17 @@ private:
         QLatin1String word;
         int paraCount; // "para" attributes appended to paras
         void (VelSVGDefineDis::*run)();
-        // Run at construction before (or, when runAtCreation is false, instead of) the method.
+        /// Run at construction before (or, when runAtCreation is false, instead of) the method.
         void (VelSVGDefineDis::*prepare)();
         bool runAtCreation;
         Range range;
     };
     static const Method* findMethod(const QString& word);
 
-    // Writes the value only when it is finite.
+    /// Writes the value only when it is finite.
     void store(float result);
     QPointF position(int index) const;
-    // The distance definition named by argument index, or null.
+    /// The distance definition named by argument index, or null.
     VelSVGDefineDis* distanceAt(int index) const;
 
     void vertDis();

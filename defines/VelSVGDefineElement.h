@@ -9,44 +9,59 @@
 
 class QPainter;
 
-// Base of every definition: the method word, its argument strings ("para1"
-// onward) and the evaluation protocol that the engine drives.
+/// Base of every definition: the method word, its argument strings ("para1"
+/// onward) and the evaluation protocol that the engine drives.
 class VEL_EXPORT VelSVGDefineElement : public VelSVGElement
 {
     Q_OBJECT
 
 public:
+    /// Reads "method"; the subclass reads the arguments and runs the method.
     VelSVGDefineElement(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
     ~VelSVGDefineElement() override;
 
+    /// "Visible", then the element base's names.
     QVariant getParameters(QString name) override;
+    /// "Visible", then the element base's names.
     void setParameters(QString name, QVariant value) override;
+    /// Does nothing: definitions without a method keep their value.
     void recaculate() override;
-    // "ParaN" replaces argument N (counted from 1); other names do nothing.
+    /// "ParaN" replaces argument N (counted from 1); other names do nothing.
     void changeValue(QString name, QVariant value) override;
 
+    /// Whether the definition is within its allowed range; a drag that makes it false is undone.
     virtual bool isSatisfiedRange();
+    /// One drag step towards `point`; returns the value that, dragged to, undoes it.
     virtual QPointF editProcess(QPointF point);
+    /// Reads the editing information of an "editor" element that names this definition.
     virtual void loadOtherInfo(QDomElement editor);
+    /// Called after each evaluation and drag step (liquid levels recompute here).
     virtual void buildOtherInfo(QJsonObject json);
+    /// As a guide: where a point at `current` goes when dragged to `requested`.
     virtual QPointF getDirPoint(QPointF current, QPointF requested);
+    /// Paints the definition; only points (markers) and texts paint.
     virtual void paint(QPainter* painter, bool flag, VelDisciplineItem* item);
 
+    /// The method word.
     const QString& getMethod() const { return method; }
+    /// The argument strings, from "para1" on.
     const QStringList& getParas() const { return paras; }
 
 protected:
-    // Appends "para<position>" (the empty string when absent) and returns it.
+    /// Appends "para<position>" (the empty string when absent) and returns it.
     QString appendPara(int position);
-    // Appends "para1" to "para<count>".
+    /// Appends "para1" to "para<count>".
     void appendParas(int count);
-    // Appends "para<position>" only if the element carries it; returns whether it did.
+    /// Appends "para<position>" only if the element carries it; returns whether it did.
     bool appendOptionalPara(int position);
+    /// Appends an argument given as text.
     void appendParaText(const QString& text);
+    /// Replaces the argument at `index` (from 0), keeping its split form in step.
     void setPara(int index, const QString& text);
-    // The argument at index, split once into id and point index; an empty
-    // reference when out of range.
+    /// The argument at index, split once into id and point index; an empty
+    /// reference when out of range.
     const VelSVGRef& ref(int index) const;
+    /// The argument at `index` as written; empty when out of range.
     QString para(int index) const { return paras.value(index); }
 
     QString method;

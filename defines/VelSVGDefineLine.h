@@ -4,29 +4,34 @@
 
 #include <optional>
 
-// A straight guide given by two points, the direction running from start to
-// end. Points use it as an argument and as a track for dragging.
+/// A straight guide given by two points, the direction running from start to
+/// end. Points use it as an argument and as a track for dragging.
 class VEL_EXPORT VelSVGDefineLine : public VelSVGDefineElement
 {
 public:
+    /// Reads the method's arguments and evaluates.
     VelSVGDefineLine(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
-    // "Line": a map of "start" and "end".
+    /// "Line": a map of "start" and "end".
     QVariant getParameters(QString name) override;
-    // "PointIndex": "index" 0 or 1 replaces start or end by "value1".
+    /// "PointIndex": "index" 0 or 1 replaces start or end by "value1".
     void setParameters(QString name, QVariant value) override;
+    /// Re-runs the method.
     void recaculate() override;
+    /// Moves both ends.
     void editPosTran(QPointF offset) override;
-    // Where a point at `current` goes when dragged to `requested`: the foot
-    // of `requested` on the parallel to this line through `current`.
+    /// Where a point at `current` goes when dragged to `requested`: the foot
+    /// of `requested` on the parallel to this line through `current`.
     QPointF getDirPoint(QPointF current, QPointF requested) override;
 
-    // A second point of the parallel to g1-g2 through p: 20 units below p,
-    // or 20 units to its right when the guide is horizontal. None when the
-    // guide has no direction.
+    /// A second point of the parallel to g1-g2 through p: 20 units below p,
+    /// or 20 units to its right when the guide is horizontal. None when the
+    /// guide has no direction.
     static std::optional<QPointF> parallelPoint(const QPointF& g1, const QPointF& g2, const QPointF& p);
 
+    /// The first point.
     QPointF getStart() const { return start; }
+    /// The second point.
     QPointF getEnd() const { return end; }
 
 private:

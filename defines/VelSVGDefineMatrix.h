@@ -4,19 +4,22 @@
 
 #include <QMatrix>
 
-// An affine transformation that follows points of the template: it rotates,
-// shifts or scales by as much as its points have turned, moved or stretched
-// since the definition was created, or chains two other matrices. A freshly
-// loaded template therefore gives the identity.
+/// An affine transformation that follows points of the template: it rotates,
+/// shifts or scales by as much as its points have turned, moved or stretched
+/// since the definition was created, or chains two other matrices. A freshly
+/// loaded template therefore gives the identity.
 class VEL_EXPORT VelSVGDefineMatrix : public VelSVGDefineElement
 {
     Q_OBJECT
 
 public:
+    /// Records the method's reference from the current positions and evaluates (the identity).
     VelSVGDefineMatrix(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// Recomputes the matrix from the current positions.
     void recaculate() override;
 
+    /// The transformation.
     const QMatrix& getMatrix() const { return matrix; }
 
 private:
@@ -24,18 +27,18 @@ private:
     {
         QLatin1String name;
         int paraCount;
-        // Records the reference that later runs measure against; may be null.
+        /// Records the reference that later runs measure against; may be null.
         void (VelSVGDefineMatrix::*record)();
-        // Computes `matrix`; false when a "concat" chain reached a matrix that
-        // is still being computed.
+        /// Computes `matrix`; false when a "concat" chain reached a matrix that
+        /// is still being computed.
         bool (VelSVGDefineMatrix::*run)();
-        // "translate" and its variants: the factors of the two shifts.
+        /// "translate" and its variants: the factors of the two shifts.
         float xShift;
         float yShift;
     };
     static const Method* findMethod(const QString& name);
 
-    // Runs the method; false when this matrix is part of a "concat" cycle.
+    /// Runs the method; false when this matrix is part of a "concat" cycle.
     bool evaluate();
 
     void recordAngle();

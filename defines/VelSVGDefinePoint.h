@@ -11,42 +11,48 @@
 
 class VelSVGPartCircle;
 
-// A point computed by a named method from other elements: middles,
-// crossings of lines, rays and circles, points at a distance, rotations.
-// A method without an answer leaves the point where it was.
+/// A point computed by a named method from other elements: middles,
+/// crossings of lines, rays and circles, points at a distance, rotations.
+/// A method without an answer leaves the point where it was.
 class VEL_EXPORT VelSVGDefinePoint : public VelSVGDefineElement
 {
     Q_OBJECT
 
 public:
+    /// Reads the method's arguments and computes the point.
     VelSVGDefinePoint(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
-    // "Point": the value (setting it stores it and does nothing else).
-    // "ArcPara": the circle of a circle-based point and the point's angle on it.
-    // "LiquidInfo": the build whose liquid level this point is, or empty.
+    /// "Point": the value (setting it stores it and does nothing else).
+    /// "ArcPara": the circle of a circle-based point and the point's angle on it.
+    /// "LiquidInfo": the build whose liquid level this point is, or empty.
     QVariant getParameters(QString name) override;
-    // "Result" replaces the drag's actions; "Matrix", "GroupMatrix" and
-    // "DataMatrix" recompute the liquid of a liquid-level point.
+    /// "Result" replaces the drag's actions; "Matrix", "GroupMatrix" and
+    /// "DataMatrix" recompute the liquid of a liquid-level point.
     void setParameters(QString name, QVariant value) override;
-    // Re-runs the method, except for "null" and "angleMidPoint".
+    /// Re-runs the method, except for "null" and "angleMidPoint".
     void recaculate() override;
 
-    // Editing. A move by offset, a copy of another point's value and the
-    // value change "Point" write the new value back into the path or circle
-    // part that the point was taken from.
+    /// Editing. A move by offset, a copy of another point's value and the
+    /// value change "Point" write the new value back into the path or circle
+    /// part that the point was taken from.
     void editPosTran(QPointF offset) override;
+    /// Takes the position of `source`, then writes back.
     void assignValue(VelSVGElement* source) override;
+    /// "Point" (then writes back), "changeAngleMidPoint", "Result"; other names go to the base.
     void changeValue(QString name, QVariant value) override;
-    // True unless an element of the editor's "bool" list is out of range.
+    /// True unless an element of the editor's "bool" list is out of range.
     bool isSatisfiedRange() override;
-    // Runs the guide and the actions for a drag towards point; returns the
-    // value from before, which, dragged to, takes the step back.
+    /// Runs the guide and the actions for a drag towards point; returns the
+    /// value from before, which, dragged to, takes the step back.
     QPointF editProcess(QPointF point) override;
+    /// Reads "special", "liquidBottom", "liquidConnectRight", "dir", "bool" and "result".
     void loadOtherInfo(QDomElement editor) override;
+    /// A liquid-level point recomputes its build's liquid.
     void buildOtherInfo(QJsonObject json) override;
-    // The control-point marker.
+    /// The control-point marker.
     void paint(QPainter* painter, bool flag, VelDisciplineItem* item) override;
 
+    /// The value.
     QPointF getPoint() const { return point; }
 
 private:
@@ -60,15 +66,15 @@ private:
     };
     static const Method* findMethod(const QString& word);
 
-    // Writes the value only when it is finite.
+    /// Writes the value only when it is finite.
     void store(const QPointF& value);
     QPointF position(int index) const;
     QPointF lineStart(const QMap<QString, QVariant>& line) const;
     QPointF lineEnd(const QMap<QString, QVariant>& line) const;
     VelSVGPartCircle* circle(int index) const;
-    // A distance argument: the value of the named distance definition, or the
-    // argument read as a number when no element has that id. False when the
-    // id names an element of another kind.
+    /// A distance argument: the value of the named distance definition, or the
+    /// argument read as a number when no element has that id. False when the
+    /// id names an element of another kind.
     bool distance(int index, float& value) const;
     QVariant arcPara() const;
 
@@ -93,7 +99,7 @@ private:
     void alongLine(AlongLine along);
 
     QPointF point;
-    // Editing information, read from the point's editor element.
+    /// Editing information, read from the point's editor element.
     QString special;
     QString liquidBottom;
     QString dir;
@@ -101,7 +107,7 @@ private:
     QVector<VelSVGTool::EditAction> results;
     QMap<QString, QStringList> liquidConnectRight;
 
-    // The editing information split once, so that a drag step parses nothing.
+    /// The editing information split once, so that a drag step parses nothing.
     struct RightEdge
     {
         VelSVGRef key;

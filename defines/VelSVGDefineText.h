@@ -8,31 +8,38 @@
 #include <QPoint>
 #include <QRectF>
 
-// A label of the drawing: a string in the template's font and colour,
-// anchored at fixed coordinates ("null") or at another element's position
-// ("samePoint"), so that it follows the point it names. It is drawn either
-// as an outline that transforms with the item or as upright glyphs at the
-// item's mapping of its anchor ("bAllowScale").
+/// A label of the drawing: a string in the template's font and colour,
+/// anchored at fixed coordinates ("null") or at another element's position
+/// ("samePoint"), so that it follows the point it names. It is drawn either
+/// as an outline that transforms with the item or as upright glyphs at the
+/// item's mapping of its anchor ("bAllowScale").
 class VEL_EXPORT VelSVGDefineText : public VelSVGDefineElement
 {
 public:
+    /// Reads the arguments, places the text and creates its font.
     VelSVGDefineText(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
-    // "text_size", "bAllowScale", "Point", "Visible", "Text".
+    /// "text_size", "bAllowScale", "Point", "Visible", "Text".
     QVariant getParameters(QString name) override;
-    // "bAllowScale", "Matrix" and "GroupMatrix" (re-evaluate only), "Point",
-    // "Text", "Color", "Visible".
+    /// "bAllowScale", "Matrix" and "GroupMatrix" (re-evaluate only), "Point",
+    /// "Text", "Color", "Visible".
     void setParameters(QString name, QVariant value) override;
+    /// Re-reads the anchor and the text from the arguments.
     void recaculate() override;
+    /// Draws the label with the item's data matrix.
     void paint(QPainter* painter, bool flag, VelDisciplineItem* item) override;
 
-    // The box of the label in template coordinates; a hidden or empty label
-    // is a 5 by 5 box at the anchor.
+    /// The box of the label in template coordinates; a hidden or empty label
+    /// is a 5 by 5 box at the anchor.
     QRectF getBoundingBox();
+    /// The label as an outline in template coordinates.
     QPainterPath text2Path() const;
+    /// Moves the anchor by `offset`.
     void offMethod(QPoint offset);
 
+    /// The font, fixed at construction.
     const QFont& getFont() const { return font; }
+    /// The colour argument, read now; black when there is none.
     QColor getColor() const;
 
 private:
@@ -40,7 +47,7 @@ private:
     {
         QLatin1String name;
         void (VelSVGDefineText::*anchor)();
-        // Positions in `paras` of the shown string, the font family and the colour.
+        /// Positions in `paras` of the shown string, the font family and the colour.
         int textIndex;
         int familyIndex;
         int colorIndex;

@@ -25,64 +25,98 @@ class VelSVGElement;
 class VelSVGPartElement;
 class VelSVGPartGroup;
 
-// The template engine of one item: loads the item's type entry from the
-// template collection, owns everything made from it, evaluates, paints,
-// measures and edits the drawing.
+/// The template engine of one item: loads the item's type entry from the
+/// template collection, owns everything made from it, evaluates, paints,
+/// measures and edits the drawing.
 class VEL_EXPORT VelVectorium
 {
 public:
+    /// Loads the entry of the item's "Type" from `collection`; definitions evaluate once while loading.
     VelVectorium(VelDisciplineItem* item, QDomElement collection);
+    /// Releases builds, then definitions, then parts.
     virtual ~VelVectorium();
 
-    // Copies would share and doubly own every element.
+    /// Copies would share and doubly own every element.
     VelVectorium(const VelVectorium&) = delete;
     VelVectorium& operator=(const VelVectorium&) = delete;
 
     // Loading
+    /// Loads the first child of `collection` whose "id" is `type`, adding to the registries.
     void loadSVG(QDomElement collection, QString type);
+    /// Loads one "define", "build" or "editor" element.
     void loadSVGElement(QDomElement element);
+    /// Does nothing; kept for the host interface.
     void unloadSVG(QDomElement, QString) {}
 
     // Lookup: first match, top-level parts before definitions, in order.
+    /// The element with that id, or null; unless `exact`, the text from the first ":" on is ignored.
     VelSVGElement* getObj(const QString& id, bool exact = false) const;
+    /// The first build whose id is `id`, or null.
     VelSVGBuild* getComponent(const QString& id) const;
+    /// The first control point (edited definition) with that id, or null.
     VelSVGElement* getEditor(const QString& id) const;
 
     // Release
+    /// Destroys the first build with that id; false when there is none.
     bool releaseSvgBuild(const QString& id);
+    /// Destroys the first definition with that id, also leaving the editor and text lists.
     bool releaseSvgElement(const QString& id);
+    /// Takes the element named by a "define", "build" or "editor" element out of its registry.
     void deleteSVGElement(QDomElement element, bool flag = false);
 
     // Evaluation, painting and geometry
+    /// Full evaluation: every definition in order, then every build's outline, liquids and the cached box.
     void buildSVG();
+    /// Lets every control point recompute its liquid and widens the box by the visible texts.
     void buildOtherInfo(QJsonObject json);
+    /// Paints the visible builds and texts and, when `mode` is 1, the control-point markers.
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, int mode, bool flag);
+    /// The drawing's box in item coordinates (the argument has no effect).
     QRectF boundingRect(int mode = 0);
+    /// The drawing's box in template coordinates, computed now.
     QRectF getSvgRect();
+    /// The union of the visible builds' outlines, in template coordinates.
     QPainterPath shape();
+    /// Whether `point` lies in a visible build or, in mode 1, near a visible control point.
     bool contains(const QPointF& point, int mode);
+    /// Whether boundingRect() recomputes the box instead of using the cached one.
     bool getReComputeBoundingRect() const { return reComputeBoundingRect; }
+    /// Makes boundingRect() recompute the box until the next full evaluation.
     void setReComputeBoundingRect(bool value) { reComputeBoundingRect = value; }
 
     // Control points
+    /// The name of the first visible control point within reach of `point`, or "".
     QString isPickAdjusters(QMatrix matrix, QPointF point);
+    /// One drag step of control point `name` to `point` (in `matrix` coordinates), leaving the item's box alone.
     void editProcessWithoutAdjustItemMatrix(QMatrix matrix, QString name, QPointF point);
+    /// The position of control point `name` in `matrix` coordinates, or an invalid variant.
     QVariant getParameters(QMatrix matrix, QString name);
+    /// Drags a control point ("DEP…" names) or hands "Matrix", "GroupMatrix", "DataMatrix" to the builds;
+    /// the control point's index, or an invalid variant.
     QVariant setParameters(QMatrix matrix, QString name, QVariant value);
+    /// Replays saved control-point positions (x, y pairs less dx, dy) when `apply`, then re-evaluates.
     void initControlPoints(QJsonArray& positions, float dx, float dy, QVector<QPointF>& points, bool apply);
 
+    /// The control-point size: hit distance and marker size.
     int getRadius() const { return radius; }
 
     // Registries, read-only, for the item, builds, tools and tests.
+    /// Every definition, in template order.
     const QVector<VelSVGElement*>& getDefines() const { return defines; }
+    /// The top-level drawing parts, in template order.
     const QVector<VelSVGPartElement*>& getParts() const { return parts; }
+    /// The control points, in the order of their editor elements.
     const QVector<VelSVGElement*>& getEditors() const { return editors; }
+    /// Every build, in template order.
     const QVector<VelSVGBuild*>& getBuilds() const { return builds; }
+    /// The text definitions, in template order.
     const QVector<VelSVGElement*>& getTexts() const { return texts; }
+    /// The type entry that was loaded; null when none matched.
     const QDomElement& getSvgElement() const { return svgElement; }
+    /// The owning item.
     VelDisciplineItem* getItem() const { return item; }
 
-    // Called by an element whose id changed, so that lookups follow it.
+    /// Called by an element whose id changed, so that lookups follow it.
     void elementRenamed(VelSVGElement* element, const QString& oldId);
 
 private:
@@ -100,22 +134,22 @@ private:
 
     void buildProcess();
     bool hidesMarker(const QString& type, const QString& id) const;
-    // Re-runs every definition, then every top-level part, in template order.
+    /// Re-runs every definition, then every top-level part, in template order.
     void recaculateAll();
     QRectF getRectByAdjustPoint(QPointF point);
     void editProcess(QString name, QPointF point);
-    // The drag step without the item's box: false when nothing was dragged.
+    /// The drag step without the item's box: false when nothing was dragged.
     bool dragStep(const QString& name, QPointF point);
-    // A position given in the coordinates of `matrix`, brought back to template
-    // coordinates; false when the chain has no finite inverse there.
+    /// A position given in the coordinates of `matrix`, brought back to template
+    /// coordinates; false when the chain has no finite inverse there.
     bool toTemplate(const QMatrix& matrix, QPointF& point) const;
 
     bool releaseSvgEditor(const QString& id);
     bool releaseSvgText(const QString& id);
     void clearAllData();
 
-    // The id index: id -> the elements with that id, parts before definitions,
-    // each in registry order; the first entry is getObj's answer.
+    /// The id index: id -> the elements with that id, parts before definitions,
+    /// each in registry order; the first entry is getObj's answer.
     void indexInsert(VelSVGElement* element, bool isPart);
     void indexRemove(VelSVGElement* element, const QString& id);
     int registryRank(const IndexEntry& entry) const;
@@ -137,9 +171,9 @@ private:
     QHash<QString, QVector<IndexEntry>> objIndex;
     QHash<QString, QVector<VelSVGElement*>> editorIndex;
     QHash<QString, QVector<VelSVGBuild*>> buildIndex;
-    // Elements and builds that deleteSVGElement took out of the registries:
-    // unlisted, but kept alive until the engine goes, as editors and texts may
-    // still point at them.
+    /// Elements and builds that deleteSVGElement took out of the registries:
+    /// unlisted, but kept alive until the engine goes, as editors and texts may
+    /// still point at them.
     std::vector<std::unique_ptr<VelSVGElement>> detachedElements;
     std::vector<std::unique_ptr<VelSVGBuild>> detachedBuilds;
 };

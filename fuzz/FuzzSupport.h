@@ -4,6 +4,7 @@
 // from a table, the nesting check that guards QDomDocument, and the
 // invariants every run must keep.
 
+#include "VelTemplateDocument.h"
 #include "finitecheck.h"
 
 #include <QApplication>
@@ -22,28 +23,27 @@
 namespace velfuzz {
 
 // QDomDocument::setContent overflows the stack near 30,000 nested elements;
-// the command-line tool refuses input nested deeper than this, and so do
-// the targets.
-constexpr int maxXmlNesting = 10000;
+// the targets refuse what the command-line tool refuses, before parsing.
+constexpr int maxXmlNesting = VelTemplateDocument::maxDepth;
 
-// The deepest element nesting of `xml`, counted without building a tree;
-// stops counting once `limit` is passed.
-inline int xmlNestingDepth(const QByteArray& xml, int limit = maxXmlNesting)
+// Whether `xml` nests no deeper than maxXmlNesting, measured as the tool
+// measures it: without building a tree, without namespace processing (as
+// QDom reads it), and refusing what the stream reader cannot read.
+inline bool nestingAcceptable(const QByteArray& xml)
 {
     QXmlStreamReader reader(xml);
+    reader.setNamespaceProcessing(false);
     int depth = 0;
-    int deepest = 0;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
-            deepest = std::max(deepest, ++depth);
-            if (deepest > limit)
-                break;
+            if (++depth > maxXmlNesting)
+                return false;
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
         }
     }
-    return deepest;
+    return !reader.hasError();
 }
 
 inline void initApplication()

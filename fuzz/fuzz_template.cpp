@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const uint8_t* end = bytes + size;
     const uint8_t* split = static_cast<const uint8_t*>(memchr(bytes, 0, size));
     const QByteArray xml(reinterpret_cast<const char*>(bytes), int((split ? split : end) - bytes));
-    if (velfuzz::xmlNestingDepth(xml) > velfuzz::maxXmlNesting)
+    if (!velfuzz::nestingAcceptable(xml))
         return 0;
 
     QDomDocument document;

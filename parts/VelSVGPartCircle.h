@@ -2,22 +2,30 @@
 
 #include "VelSVGPartElement.h"
 
-// A "circle": centre and radius, parameters "Point" and "Radius". Its object
-// name "VelSVGPartCircle" is the type tag by which definitions find circles.
+/// A "circle": centre and radius, parameters "Point" and "Radius". Its object
+/// name "VelSVGPartCircle" is the type tag by which definitions find circles.
 class VEL_EXPORT VelSVGPartCircle : public VelSVGPartElement
 {
     Q_OBJECT
 
 public:
+    /// Reads "cx", "cy" and "r".
     VelSVGPartCircle(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// "Point": the centre; "Radius": the radius.
     QVariant getParameters(QString name) override;
+    /// "Point" sets the centre, "Radius" the radius.
     void setParameters(QString name, QVariant value) override;
+    /// Moves the centre.
     void editPosTran(QPointF offset) override;
+    /// The circle, in template coordinates (the matrix is not applied).
     QPainterPath* buildProcess(QMatrix matrix) override;
 
+    /// The centre.
     QPointF getCentre() const { return centre; }
+    /// The radius.
     float getRadius() const { return radius; }
+    /// Sets the radius (the radius edit actions).
     void setRadius(float value) { radius = value; }
 
 private:

@@ -2,24 +2,34 @@
 
 #include "VelSVGPartElement.h"
 
-// An "ellipse": centre and two radii; parameter "Point" (the radii are set
-// through the accessors by edit actions, not by parameter).
+/// An "ellipse": centre and two radii; parameter "Point" (the radii are set
+/// through the accessors by edit actions, not by parameter).
 class VEL_EXPORT VelSVGPartEllipse : public VelSVGPartElement
 {
     Q_OBJECT
 
 public:
+    /// Reads "cx", "cy", "rx" and "ry".
     VelSVGPartEllipse(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// "Point": the centre.
     QVariant getParameters(QString name) override;
+    /// "Point" sets the centre.
     void setParameters(QString name, QVariant value) override;
+    /// Moves the centre.
     void editPosTran(QPointF offset) override;
+    /// The ellipse, in template coordinates (the matrix is not applied).
     QPainterPath* buildProcess(QMatrix matrix) override;
 
+    /// The centre.
     QPointF getCentre() const { return centre; }
+    /// The x radius.
     float getRadiusX() const { return radiusX; }
+    /// The y radius.
     float getRadiusY() const { return radiusY; }
+    /// Sets the x radius (edit action "posEllipseA").
     void setRadiusX(float value) { radiusX = value; }
+    /// Sets the y radius (edit action "posEllipseB").
     void setRadiusY(float value) { radiusY = value; }
 
 private:

@@ -2,16 +2,20 @@
 
 #include "VelSVGPartPolyline.h"
 
-// A "polygon": a polyline closed by a segment back to its first point. Its
-// points are not exposed as parameters: only "ID" is answered.
+/// A "polygon": a polyline closed by a segment back to its first point. Its
+/// points are not exposed as parameters: only "ID" is answered.
 class VEL_EXPORT VelSVGPartPolygon : public VelSVGPartPolyline
 {
     Q_OBJECT
 
 public:
+    /// Reads "points" as the polyline does.
     VelSVGPartPolygon(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// Only "ID": the points are not readable.
     QVariant getParameters(QString name) override;
+    /// Only "ID": the points are not writable.
     void setParameters(QString name, QVariant value) override;
+    /// The polyline and a segment back to its first point.
     QPainterPath* buildProcess(QMatrix matrix) override;
 };

@@ -4,18 +4,23 @@
 
 #include <QVector>
 
-// A "line": its two end points as a point list ("Points", "PointIndex").
+/// A "line": its two end points as a point list ("Points", "PointIndex").
 class VEL_EXPORT VelSVGPartSingleline : public VelSVGPartElement
 {
     Q_OBJECT
 
 public:
+    /// Reads "x1", "y1", "x2" and "y2".
     VelSVGPartSingleline(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
+    /// "Points": both end points.
     QVariant getParameters(QString name) override;
+    /// "PointIndex" replaces one end point.
     void setParameters(QString name, QVariant value) override;
+    /// The segment, in template coordinates (the matrix is not applied).
     QPainterPath* buildProcess(QMatrix matrix) override;
 
+    /// The two end points.
     const QVector<QPointF>& getPoints() const { return points; }
 
 private:

@@ -2,10 +2,10 @@
 
 namespace Plinth {
 
-// The host's transform tools, as an item lists them in getSupportTransform().
+/// The host's transform tools, as an item lists them in getSupportTransform().
 enum VelTransformCode : int
 {
-    // Selection frame only; dragging the body moves an item that is not locked.
+    /// Selection frame only; dragging the body moves an item that is not locked.
     TransformSelect = 0,
     TransformStretchX = 1,
     TransformStretchY = 2,
@@ -15,7 +15,7 @@ enum VelTransformCode : int
     TransformShear = 6,
     TransformCrop = 7,
     TransformPerspective = 8,
-    // Corner handles that keep the aspect ratio.
+    /// Corner handles that keep the aspect ratio.
     TransformScale = 9,
 };
 

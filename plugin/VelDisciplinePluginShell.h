@@ -2,8 +2,8 @@
 
 #include "VelDisciplinePlugin.h"
 
-// The plug-in object that QPluginLoader instantiates; the factory is the
-// library's.
+/// The plug-in object that QPluginLoader instantiates; the factory is the
+/// library's.
 class VelDisciplinePluginShell : public VelDisciplinePlugin
 {
     Q_OBJECT

@@ -56,6 +56,8 @@ private slots:
     void twoPointWaitsForEvaluation();
     void range_data();
     void range();
+    void twoPointStartDrifts_data();
+    void twoPointStartDrifts();
     void rangeOfOtherMethods_data();
     void rangeOfOtherMethods();
     void valueChanges();
@@ -213,6 +215,34 @@ void tst_DefineDis::range()
     VelSVGTool::setPosition(engine, QStringLiteral("m"), movedTo);
     evaluate(engine);
     QCOMPARE(r->isSatisfiedRange(), satisfied);
+}
+
+// A vertical pair whose start drifts off the axis by float noise (as after a
+// circle guide) still lies on its recorded side; only a real turn through
+// zero fails.
+void tst_DefineDis::twoPointStartDrifts_data()
+{
+    QTest::addColumn<QPointF>("startMovedTo");
+    QTest::addColumn<QPointF>("endMovedTo");
+    QTest::addColumn<bool>("satisfied");
+
+    QTest::newRow("drift right, end below") << QPointF(0.00001, 0) << QPointF(0, 5) << true;
+    QTest::newRow("drift left, end below") << QPointF(-0.00001, 0) << QPointF(0.00002, 8) << true;
+    QTest::newRow("drift, end above") << QPointF(0.00001, 0) << QPointF(0, -5) << false;
+    QTest::newRow("start moved past the end") << QPointF(0, 20) << QPointF(0, 10) << false;
+}
+
+void tst_DefineDis::twoPointStartDrifts()
+{
+    QFETCH(QPointF, startMovedTo);
+    QFETCH(QPointF, endMovedTo);
+    QFETCH(bool, satisfied);
+    auto t = makeItem(withParts(P("s", 0, 0) + P("m", 0, 10) + D("r", "twoPoint", "s", "m")));
+    VelVectorium* engine = t->engine();
+    VelSVGTool::setPosition(engine, QStringLiteral("s"), startMovedTo);
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), endMovedTo);
+    evaluate(engine);
+    QCOMPARE(disOf(engine, "r")->isSatisfiedRange(), satisfied);
 }
 
 void tst_DefineDis::rangeOfOtherMethods_data()

@@ -4,6 +4,7 @@
 
 #include "testutil.h"
 
+#include "VelSVGBuild.h"
 #include "VelSVGDefinePoint.h"
 #include "VelSVGPartCircle.h"
 
@@ -44,6 +45,51 @@ QString draggable(const QString& editorAttributes, const QString& more = QString
         .arg(editorAttributes, more);
 }
 
+// The liquid entry of `pointId` in `build`: its rectangle and matrix.
+struct LiquidEntry
+{
+    bool found = false;
+    QRectF rect;
+    QMatrix transform;
+};
+
+LiquidEntry liquidOf(VelVectorium* engine, const QString& build, const QString& pointId)
+{
+    LiquidEntry entry;
+    VelSVGBuild* b = engine->getComponent(build);
+    if (!b)
+        return entry;
+    for (const QMap<QString, QVariant>& e : b->getLiquidPoints()) {
+        if (e.value(QStringLiteral("id")).toString() == pointId) {
+            entry.found = true;
+            entry.rect = e.value(QStringLiteral("rect")).toRectF();
+            entry.transform = e.value(QStringLiteral("transform")).value<QMatrix>();
+            break;
+        }
+    }
+    return entry;
+}
+
+// A container outlined from (0, 0) to (50, 100), with its liquid level at
+// y = 40; the points left of the editor serve as bottoms and right edges.
+QString container(const QString& editorAttributes, const QString& buildId = QStringLiteral("cup"))
+{
+    return QStringLiteral("<logic><define id=\"c0\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
+                          "<define id=\"c1\" type=\"point\" method=\"null\" para1=\"50\" para2=\"0\"/>"
+                          "<define id=\"c2\" type=\"point\" method=\"null\" para1=\"50\" para2=\"100\"/>"
+                          "<define id=\"c3\" type=\"point\" method=\"null\" para1=\"0\" para2=\"100\"/>"
+                          "<define id=\"LQ\" type=\"point\" method=\"null\" para1=\"25\" para2=\"40\"/>"
+                          "<define id=\"low\" type=\"point\" method=\"null\" para1=\"10\" para2=\"80\"/>"
+                          "<define id=\"above\" type=\"point\" method=\"null\" para1=\"0\" para2=\"30\"/>"
+                          "<define id=\"below\" type=\"point\" method=\"null\" para1=\"0\" para2=\"60\"/>"
+                          "<define id=\"x20\" type=\"point\" method=\"null\" para1=\"20\" para2=\"0\"/>"
+                          "<define id=\"x35\" type=\"point\" method=\"null\" para1=\"35\" para2=\"0\"/>"
+                          "<define id=\"left\" type=\"point\" method=\"null\" para1=\"-5\" para2=\"0\"/>"
+                          "<build id=\"%2\" process=\"M_c0 L_c1 L_c2 L_c3\"/>"
+                          "<editor id=\"LQ\" %1/></logic>")
+        .arg(editorAttributes, buildId);
+}
+
 } // namespace
 
 class tst_PointEditing : public QObject
@@ -67,6 +113,11 @@ private slots:
     void editorReadAgain();
     void marker_data();
     void marker();
+    void liquidRectangle_data();
+    void liquidRectangle();
+    void liquidMatrices();
+    void liquidEditorReadAgain();
+    void liquidToVisibleBuildsOnly();
 };
 
 void tst_PointEditing::dragAndUndo_data()
@@ -337,6 +388,123 @@ void tst_PointEditing::marker()
     QCOMPARE(image.pixel(15, 25), white);
     QCOMPARE(image.pixel(26, 30), white);
     QCOMPARE(image.pixel(20, 36), white);
+}
+
+void tst_PointEditing::liquidRectangle_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<bool>("liquid");
+    QTest::addColumn<QRectF>("expected");
+
+    const QRectF full(QPointF(0, 40), QPointF(50, 100));
+    QTest::newRow("surface to the build's bottom") << "special=\"liquid:cup\"" << true << full;
+    QTest::newRow("liquidBottom") << "special=\"liquid:cup\" liquidBottom=\"low\"" << true
+                                  << QRectF(QPointF(0, 40), QPointF(50, 80));
+    QTest::newRow("connect right above the surface") << "special=\"liquid:cup\" liquidConnectRight=\"above_x20,x35\""
+                                                     << true << QRectF(QPointF(0, 40), QPointF(35, 100));
+    QTest::newRow("connect right below the surface")
+        << "special=\"liquid:cup\" liquidConnectRight=\"below_x20,x35\"" << true << full;
+    QTest::newRow("right edge never left of the left edge")
+        << "special=\"liquid:cup\" liquidConnectRight=\"above_left\"" << true
+        << QRectF(QPointF(0, 40), QPointF(0, 100));
+    // Keys apply in their order; "above" sorts before "x20", so "x20" wins.
+    QTest::newRow("later key overwrites") << "special=\"liquid:cup\" liquidConnectRight=\"x20_x20 above_x35\"" << true
+                                          << QRectF(QPointF(0, 40), QPointF(20, 100));
+    QTest::newRow("malformed items skipped")
+        << "special=\"liquid:cup\" liquidConnectRight=\"above above_x20_x35  _ _x20 above_\"" << true << full;
+    QTest::newRow("not a liquid") << "special=\"fluid:cup\"" << false << QRectF();
+    QTest::newRow("no build named") << "special=\"liquid\"" << false << QRectF();
+    QTest::newRow("unknown build") << "special=\"liquid:jar\"" << false << QRectF();
+}
+
+void tst_PointEditing::liquidRectangle()
+{
+    QFETCH(QString, editor);
+    QFETCH(bool, liquid);
+    QFETCH(QRectF, expected);
+    auto t = makeItem(container(editor));
+    VelVectorium* engine = t->engine();
+    const LiquidEntry entry = liquidOf(engine, "cup", "LQ");
+    QCOMPARE(entry.found, liquid);
+    QCOMPARE(engine->getObj("LQ", true)->getParameters(QStringLiteral("LiquidInfo")).toString(),
+             liquid ? QStringLiteral("cup") : (editor.contains("jar") ? QStringLiteral("jar") : QString()));
+    if (!liquid)
+        return;
+    QVERIFY2(testutil::fuzzyEqual(entry.rect, expected), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                        .arg(entry.rect.x())
+                                                                        .arg(entry.rect.y())
+                                                                        .arg(entry.rect.width())
+                                                                        .arg(entry.rect.height())));
+    QCOMPARE(entry.transform, QMatrix());
+
+    // The surface follows the point at the next evaluation.
+    engine->getObj("LQ", true)->setParameters(QStringLiteral("Point"), QPointF(25, 70));
+    engine->buildSVG();
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect.top(), 70));
+}
+
+void tst_PointEditing::liquidMatrices()
+{
+    auto t = makeItem(container("special=\"liquid:cup\""));
+    VelVectorium* engine = t->engine();
+    t->item->setMatrix(QMatrix(1, 0, 0, 1, 5, 5));
+    engine->buildSVG();
+    LiquidEntry entry = liquidOf(engine, "cup", "LQ");
+    // The item's matrix moves the box; the painter gets it back out.
+    QVERIFY(testutil::fuzzyEqual(entry.rect, QRectF(QPointF(5, 45), QPointF(55, 105))));
+    QCOMPARE(entry.transform, QMatrix(1, 0, 0, 1, -5, -5));
+
+    VelSVGElement* point = engine->getObj("LQ", true);
+    point->setParameters(QStringLiteral("GroupMatrix"), QMatrix(2, 0, 0, 2, 0, 0));
+    entry = liquidOf(engine, "cup", "LQ");
+    QVERIFY(testutil::fuzzyEqual(entry.rect, QRectF(QPointF(0, 80), QPointF(100, 200))));
+    // A value that is no matrix, or not finite, changes nothing.
+    point->setParameters(QStringLiteral("Matrix"), QStringLiteral("2,0,0,2,0,0"));
+    point->setParameters(QStringLiteral("Matrix"), QMatrix(std::nan(""), 0, 0, 1, 0, 0));
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, entry.rect));
+    VEL_COMPARE_POINT(point->getParameters(QStringLiteral("Point")).toPointF(), QPointF(25, 40));
+}
+
+void tst_PointEditing::liquidEditorReadAgain()
+{
+    // A second editor without "liquidConnectRight" keeps the first one's map,
+    // registers the point once more and replaces the bottom.
+    auto t = makeItem(container("special=\"liquid:cup\" liquidBottom=\"low\" liquidConnectRight=\"above_x35\"")
+                          .replace("</logic>", "<editor id=\"LQ\" liquidConnectRight=\"\"/></logic>"));
+    VelVectorium* engine = t->engine();
+    QCOMPARE(engine->getComponent("cup")->getLiquidPoints().size(), 2);
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, QRectF(QPointF(0, 40), QPointF(35, 100))));
+}
+
+void tst_PointEditing::liquidToVisibleBuildsOnly()
+{
+    auto t = makeItem(container("special=\"liquid:cup\"") +
+                      QStringLiteral("<logic><define id=\"L2\" type=\"point\" method=\"null\" para1=\"0\" "
+                                     "para2=\"50\"/><define id=\"L3\" type=\"point\" method=\"null\" "
+                                     "para1=\"0\" para2=\"60\"/>"
+                                     "<build id=\"mug\" process=\"M_c0 L_c1 L_c2\"/>"
+                                     "<build id=\"jar\" process=\"M_c0 L_c2\"/>"
+                                     "<editor id=\"L2\" special=\"liquid:mug\"/>"
+                                     "<editor id=\"L3\" special=\"liquid:jar\"/></logic>"));
+    VelVectorium* engine = t->engine();
+    engine->getComponent("jar")->setParameters(QStringLiteral("Visible"), false);
+    engine->buildSVG();
+    const QRectF jarBefore = liquidOf(engine, "jar", "L3").rect;
+    QVERIFY(testutil::fuzzyEqual(jarBefore, QRectF(QPointF(0, 60), QPointF(50, 100))));
+
+    // The data matrix reaches the visible builds' liquid points after the passed matrix.
+    const QVariant none =
+        engine->setParameters(QMatrix(2, 0, 0, 2, 0, 0), QStringLiteral("DataMatrix"), QMatrix(1, 0, 0, 1, 10, 0));
+    QVERIFY(!none.isValid());
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, QRectF(QPointF(10, 80), QPointF(110, 200))));
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "mug", "L2").rect, QRectF(QPointF(10, 100), QPointF(110, 200))));
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "jar", "L3").rect, jarBefore));
+
+    // "Matrix" is handed on as given; a value of another type does nothing.
+    engine->setParameters(QMatrix(2, 0, 0, 2, 0, 0), QStringLiteral("Matrix"), QMatrix(1, 0, 0, 1, 0, 5));
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, QRectF(QPointF(0, 45), QPointF(50, 105))));
+    engine->setParameters(QMatrix(), QStringLiteral("Matrix"), QPointF(1, 1));
+    QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, QRectF(QPointF(0, 45), QPointF(50, 105))));
 }
 
 QTEST_MAIN(tst_PointEditing)

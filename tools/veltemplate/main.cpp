@@ -1,59 +1,103 @@
-// veltemplate: loads and evaluates every type of a template collection and
-// prints, per type, what the engine made of it.
+// veltemplate: the command-line tool for template authors. It loads template
+// collections headless, lists, renders, dumps and checks their types.
 
-#include "VelDisciplineItem.h"
-#include "VelVectorium.h"
+#include "VelCheckCommand.h"
+#include "VelDumpCommand.h"
+#include "VelGalleryCommand.h"
+#include "VelListCommand.h"
+#include "VelRenderCommand.h"
+#include "VelSummaryCommand.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
-#include <QDomDocument>
-#include <QFile>
-#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+struct CommandEntry
+{
+    const char* word;
+    const char* synopsis;
+    const char* summary;
+    std::unique_ptr<VelToolCommand> (*make)();
+};
+
+template <typename T> std::unique_ptr<VelToolCommand> makeCommand()
+{
+    return std::make_unique<T>();
+}
+
+const CommandEntry commands[] = {
+    {"list", "list COLLECTION", "the type ids of the collection", &makeCommand<VelListCommand>},
+    {"render", "render COLLECTION TYPE -o OUT", "paint one type to PNG, SVG or PDF", &makeCommand<VelRenderCommand>},
+    {"dump", "dump COLLECTION TYPE", "the evaluated item as JSON", &makeCommand<VelDumpCommand>},
+    {"check", "check COLLECTION [TYPE...]", "diagnostics for template authors", &makeCommand<VelCheckCommand>},
+    {"gallery", "gallery COLLECTION -o DIR", "one PNG per type and an index.html", &makeCommand<VelGalleryCommand>},
+    {"summary", "summary COLLECTION", "element counts per type", &makeCommand<VelSummaryCommand>},
+};
+
+QString generalUsage()
+{
+    QString text = QStringLiteral("Usage: veltemplate COMMAND [options] ARGUMENTS\n\nCommands:\n");
+    for (const CommandEntry& entry : commands)
+        text += QStringLiteral("  %1  %2\n").arg(QLatin1String(entry.synopsis), -34).arg(QLatin1String(entry.summary));
+    text += QStringLiteral("\nRun 'veltemplate COMMAND --help' for the options of a command.\n");
+    return text;
+}
+
+// The caller chooses a platform with QT_QPA_PLATFORM or -platform; otherwise
+// the tool runs headless.
+bool platformChosen(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+// Qt's start-up remarks (a missing runtime folder and the like) are noise on
+// the tool's stderr; fatal messages still come through.
+void quietStartup(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    if (!platformChosen(argc, argv))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QtMessageHandler previous = qInstallMessageHandler(quietStartup);
     QApplication app(argc, argv);
+    qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("veltemplate"));
     app.setProperty("scaleDpi", 1.0);
     app.setProperty("scalefactor", QStringLiteral("1"));
 
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Load and evaluate the types of a template collection."));
-    parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("summary"), QStringLiteral("Subcommand: summary."));
-    parser.addPositionalArgument(QStringLiteral("collection"), QStringLiteral("Template collection (XML)."));
-    parser.process(app);
-
-    QTextStream err(stderr);
-    QTextStream out(stdout);
-    const QStringList args = parser.positionalArguments();
-    if (args.size() != 2 || args.at(0) != QLatin1String("summary")) {
-        err << "usage: veltemplate summary COLLECTION\n";
-        return 2;
+    const QStringList arguments = QApplication::arguments();
+    const QString word = arguments.value(1);
+    if (word == QLatin1String("-h") || word == QLatin1String("--help") || word == QLatin1String("-?") ||
+        word == QLatin1String("help")) {
+        VelToolCommand::out() << generalUsage();
+        VelToolCommand::out().flush();
+        return VelToolCommand::Success;
     }
-    QFile file(args.at(1));
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "veltemplate: cannot read " << args.at(1) << ": " << file.errorString() << "\n";
-        return 2;
+    for (const CommandEntry& entry : commands) {
+        if (word == QLatin1String(entry.word))
+            return entry.make()->execute(arguments);
     }
-    QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, &message, &line, &column)) {
-        err << args.at(1) << ":" << line << ":" << column << ": error: " << message << "\n";
-        return 2;
-    }
-    const QDomElement collection = document.documentElement();
-    for (QDomElement entry = collection.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        const QString type = entry.attribute(QStringLiteral("id"));
-        VelDisciplineItem item(collection, type);
-        const VelVectorium* engine = item.getEngine();
-        out << type << ": parts " << engine->getParts().size() << ", definitions " << engine->getDefines().size()
-            << ", editors " << engine->getEditors().size() << ", builds " << engine->getBuilds().size() << ", texts "
-            << engine->getTexts().size() << "\n";
-    }
-    return 0;
+    if (word.isEmpty())
+        VelToolCommand::err() << "veltemplate: missing command\n";
+    else
+        VelToolCommand::err() << "veltemplate: unknown command \"" << word << "\"\n";
+    VelToolCommand::err() << generalUsage();
+    VelToolCommand::err().flush();
+    return VelToolCommand::Failure;
 }

@@ -1,0 +1,103 @@
+// Builds against the installed package only: creates an item from an inline
+// template, restores colours, drags its control point, renders it into an
+// image and checks pixels; then creates an item through the installed
+// plug-in. Exits non-zero on the first failed check.
+
+#include <VelDiscipline/VelDisciplineItem.h>
+
+#include <IVelPlugin.h>
+#include <IVelPrimitiveItem.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QDomDocument>
+#include <QImage>
+#include <QJsonObject>
+#include <QPainter>
+#include <QPluginLoader>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A 80 x 50 box whose lower right corner DEP0 can be dragged.
+const char* const collectionXml = R"(<collection>
+  <type id="ConsumerBox">
+    <logic>
+      <define id="a" type="point" method="null" para1="10" para2="10"/>
+      <define id="b" type="point" method="null" para1="90" para2="10"/>
+      <define id="DEP0" type="point" method="null" para1="90" para2="60"/>
+      <define id="d" type="point" method="null" para1="10" para2="60"/>
+      <build id="box" process="M_a L_b L_DEP0 L_d L_a"/>
+      <editor id="DEP0" result="posTran_DEP0"/>
+    </logic>
+  </type>
+</collection>)";
+
+int failures = 0;
+
+void check(bool ok, const char* what)
+{
+    if (!ok) {
+        std::fprintf(stderr, "consumer: FAILED: %s\n", what);
+        ++failures;
+    }
+}
+
+QImage render(VelDisciplineItem& item)
+{
+    QImage image(120, 100, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    item.paint(&painter, nullptr, nullptr);
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    QDomDocument document;
+    check(document.setContent(QString::fromUtf8(collectionXml)), "the inline template parses");
+    const QDomElement collection = document.documentElement();
+
+    VelDisciplineItem item(collection, QStringLiteral("ConsumerBox"));
+    QJsonObject state{{QStringLiteral("ArtObj_Color1"), QStringLiteral("255,255,0,0")},
+                      {QStringLiteral("ArtObj_Width"), QStringLiteral("4")}};
+    item.fromJSONObj(state);
+
+    const QColor outline(0, 127, 255);
+    QImage image = render(item);
+    check(image.pixelColor(50, 35) == QColor(Qt::red), "the restored fill colour inside the box");
+    check(image.pixelColor(10, 35) == outline, "the default outline colour on the left edge");
+    check(image.pixelColor(50, 80) == QColor(Qt::white), "nothing below the box");
+
+    // A drag step of the control point by name, in item coordinates.
+    item.setParameters(QStringLiteral("DEP0"), QPointF(90, 85));
+    check(item.getParameters(QStringLiteral("DEP0")).toPointF() == QPointF(90, 85), "the control point moved");
+    image = render(item);
+    check(image.pixelColor(85, 75) == QColor(Qt::red), "the dragged corner widens the fill");
+
+    QJsonObject saved;
+    item.getJSONObj(saved);
+    check(saved.value(QStringLiteral("Control")).toString() == QStringLiteral("90,85"), "the saved control point");
+
+    // The installed plug-in, loaded the way a host loads it.
+    QPluginLoader loader(QStringLiteral(VEL_PLUGIN_FILE));
+    auto* plugin = qobject_cast<IVelPlugin*>(loader.instance());
+    check(plugin != nullptr, "the installed plug-in loads");
+    if (plugin) {
+        plugin->setTemplateCollection(collection);
+        IVelPrimitiveItem* created = nullptr;
+        plugin->createPrimitiveItem(QStringLiteral("ConsumerBox"), QJsonObject(), &created);
+        std::unique_ptr<IVelPrimitiveItem> owned(created);
+        check(owned && owned->getItemType() == QStringLiteral("ConsumerBox"), "the plug-in creates the item");
+    }
+
+    if (failures == 0)
+        std::puts("consumer: all checks passed");
+    return failures == 0 ? 0 : 1;
+}

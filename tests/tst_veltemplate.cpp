@@ -1,0 +1,873 @@
+// The veltemplate tool, run as a separate process: exit codes and messages,
+// the nesting limit, check's diagnostics, the dump format, rendering and the
+// gallery.
+
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+struct ToolRun
+{
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+ToolRun runTool(const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VEL_TOOL_PATH), arguments);
+    ToolRun run;
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit) {
+        process.kill();
+        process.waitForFinished();
+        run.err = QStringLiteral("the tool did not finish normally");
+        return run;
+    }
+    run.exitCode = process.exitCode();
+    run.out = QString::fromUtf8(process.readAllStandardOutput());
+    run.err = QString::fromUtf8(process.readAllStandardError());
+    return run;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArray& content)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        qWarning("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// A collection of one type "T"; its content starts on line 3 of the file.
+QByteArray collectionOf(const QString& content)
+{
+    return QStringLiteral("<c>\n<t id=\"T\">\n%1\n</t>\n</c>\n").arg(content).toUtf8();
+}
+
+QByteArray nested(int depth)
+{
+    // The collection and the type entry are two of the levels.
+    return "<c><t id=\"T\">" + QByteArray("<g>").repeated(depth - 2) + QByteArray("</g>").repeated(depth - 2) +
+           "</t></c>";
+}
+
+QString samples()
+{
+    return QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml");
+}
+
+QJsonObject dumpOf(const QStringList& arguments)
+{
+    const ToolRun run = runTool(QStringList{QStringLiteral("dump")} + arguments);
+    if (run.exitCode != 0)
+        qWarning("dump failed (%d): %s", run.exitCode, qPrintable(run.err));
+    return QJsonDocument::fromJson(run.out.toUtf8()).object();
+}
+
+QJsonObject findById(const QJsonArray& list, const QString& id)
+{
+    for (const QJsonValue& v : list) {
+        if (v.toObject().value(QStringLiteral("id")).toString() == id)
+            return v.toObject();
+    }
+    return QJsonObject();
+}
+
+QPointF pointOf(const QJsonValue& value)
+{
+    const QJsonArray a = value.toArray();
+    return QPointF(a.at(0).toDouble(), a.at(1).toDouble());
+}
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::abs(a.x() - b.x()) < 1e-4 && std::abs(a.y() - b.y()) < 1e-4;
+}
+
+const char* const boxTemplate = R"(<rect id="r" x="0" y="0" width="40" height="20"/>
+<logic>
+<define id="DEP0" type="point" method="null" para1="20" para2="10"/>
+<build id="b" process="SAME_r"/>
+<editor id="DEP0" result="posTran_DEP0"/>
+</logic>)";
+
+} // namespace
+
+class TestVelTemplate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void usageAndInputErrors_data();
+    void usageAndInputErrors();
+    void nestingLimit_data();
+    void nestingLimit();
+    void runsHeadlessByItself();
+    void listsTypesOncePerId();
+    void summaryStaysAvailable();
+    void checkReportsOneDiagnostic_data();
+    void checkReportsOneDiagnostic();
+    void checkFindsNoErrorInTheSamples();
+    void checkLimitsItselfToNamedTypes();
+    void coverageCountsWords();
+    void dumpDescribesEveryKind();
+    void dumpFollowsDragAndState_data();
+    void dumpFollowsDragAndState();
+    void dumpScalesTheItemBox();
+    void renderSizes_data();
+    void renderSizes();
+    void renderFormats_data();
+    void renderFormats();
+    void renderBackgroundAndMarkers();
+    void galleryWritesPicturesAndIndex();
+
+private:
+    QTemporaryDir dir;
+    QString good;
+};
+
+void TestVelTemplate::initTestCase()
+{
+    QVERIFY(dir.isValid());
+    good = writeFile(dir, QStringLiteral("good.xml"), collectionOf(QString::fromLatin1(boxTemplate)));
+}
+
+void TestVelTemplate::usageAndInputErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("file"); // written to the file named {file} when not empty
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("message"); // on stderr, or on stdout for help
+
+    const QString f = QStringLiteral("{good}");
+    const QString out = QStringLiteral("{dir}/out.png");
+    QTest::newRow("no command") << QStringList() << QByteArray() << 2 << "veltemplate: missing command";
+    QTest::newRow("unknown command") << QStringList{"frob"} << QByteArray() << 2
+                                     << "veltemplate: unknown command \"frob\"";
+    QTest::newRow("general help") << QStringList{"--help"} << QByteArray() << 0 << "check COLLECTION [TYPE...]";
+    QTest::newRow("command help") << QStringList{"render", "--help"} << QByteArray() << 0 << "--zoom <factor>";
+    QTest::newRow("unknown option") << QStringList{"list", "--bogus", f} << QByteArray() << 2
+                                    << "veltemplate list: Unknown option 'bogus'.";
+    QTest::newRow("missing collection") << QStringList{"list"} << QByteArray() << 2
+                                        << "veltemplate list: missing COLLECTION";
+    QTest::newRow("missing type") << QStringList{"dump", f} << QByteArray() << 2 << "veltemplate dump: missing TYPE";
+    QTest::newRow("extra argument") << QStringList{"list", f, "x"} << QByteArray() << 2
+                                    << "veltemplate list: unexpected argument \"x\"";
+    QTest::newRow("render without output")
+        << QStringList{"render", f, "T"} << QByteArray() << 2 << "veltemplate render: missing -o OUT";
+    QTest::newRow("unknown extension") << QStringList{"render", f, "T", "-o", "{dir}/x.bmp"} << QByteArray() << 2
+                                       << "cannot tell the format of";
+    QTest::newRow("unknown format") << QStringList{"render", f, "T", "-o", out, "--format", "gif"} << QByteArray() << 2
+                                    << "unknown format \"gif\" (png, svg or pdf)";
+    QTest::newRow("zoom with width") << QStringList{"render", f, "T", "-o", out, "--zoom", "2", "--width", "9"}
+                                     << QByteArray() << 2 << "--zoom cannot be combined with --width or --height";
+    QTest::newRow("negative zoom") << QStringList{"render", f, "T", "-o", out, "--zoom", "-1"} << QByteArray() << 2
+                                   << "--zoom needs a positive number, not \"-1\"";
+    QTest::newRow("zero width") << QStringList{"render", f, "T", "-o", out, "--width", "0"} << QByteArray() << 2
+                                << "--width needs a whole number of pixels";
+    QTest::newRow("picture too large") << QStringList{"render", f, "T", "-o", out, "--zoom", "1000"} << QByteArray()
+                                       << 2 << "each side is limited to 16384";
+    QTest::newRow("unknown colour") << QStringList{"render", f, "T", "-o", out, "--background", "nocolour"}
+                                    << QByteArray() << 2 << "unknown colour \"nocolour\"";
+    QTest::newRow("mode 2") << QStringList{"render", f, "T", "-o", out, "--mode", "2"} << QByteArray() << 2
+                            << "--mode needs 0 or 1, not \"2\"";
+    QTest::newRow("drag without position")
+        << QStringList{"dump", f, "T", "--drag", "DEP0"} << QByteArray() << 2 << "--drag needs NAME=X,Y, not \"DEP0\"";
+    QTest::newRow("drag to infinity") << QStringList{"dump", f, "T", "--drag", "DEP0=inf,1"} << QByteArray() << 2
+                                      << "--drag needs NAME=X,Y";
+    QTest::newRow("drag of no control point") << QStringList{"dump", f, "T", "--drag", "DEP7=1,2"} << QByteArray() << 2
+                                              << "type \"T\" has no control point \"DEP7\" (control points: DEP0)";
+    QTest::newRow("rotation not a number") << QStringList{"dump", f, "T", "--rotate", "right"} << QByteArray() << 2
+                                           << "--rotate needs a number of degrees";
+    QTest::newRow("one scale factor") << QStringList{"dump", f, "T", "--scale", "2"} << QByteArray() << 2
+                                      << "--scale needs SX,SY, not \"2\"";
+    QTest::newRow("zero scale-dpi") << QStringList{"dump", f, "T", "--scale-dpi", "0"} << QByteArray() << 2
+                                    << "--scale-dpi needs a positive number";
+    QTest::newRow("unknown type") << QStringList{"dump", f, "Nope"} << QByteArray() << 2 << "has no type \"Nope\"";
+    QTest::newRow("check of an unknown type")
+        << QStringList{"check", f, "T", "Nope"} << QByteArray() << 2 << "has no type \"Nope\"";
+    QTest::newRow("missing file") << QStringList{"list", "{dir}/absent.xml"} << QByteArray() << 2
+                                  << "veltemplate: cannot read";
+    QTest::newRow("empty file") << QStringList{"list", "{file}"} << QByteArray(" ") << 2
+                                << "error: Premature end of document.";
+    QTest::newRow("malformed XML") << QStringList{"check", "{file}"} << QByteArray("<c>\n<t id=\"T\">\n</c>\n") << 2
+                                   << ":3:";
+    QTest::newRow("undeclared entity") << QStringList{"list", "{file}"} << QByteArray("<c>&lol;</c>") << 2 << ":1:";
+    QTest::newRow("not UTF-8") << QStringList{"list", "{file}"} << QByteArray("<c id=\"\xff\xfe\x41\"/>") << 2
+                               << "is not valid UTF-8";
+    QTest::newRow("missing state") << QStringList{"dump", f, "T", "--state", "{dir}/absent.json"} << QByteArray() << 2
+                                   << "veltemplate: cannot read";
+    QTest::newRow("state not JSON") << QStringList{"dump", f, "T", "--state", "{file}"} << QByteArray("{\"a\":") << 2
+                                    << "not valid JSON at offset";
+    QTest::newRow("state not an object") << QStringList{"dump", f, "T", "--state", "{file}"} << QByteArray("[1]") << 2
+                                         << "the saved state must be a JSON object";
+    QTest::newRow("gallery without output")
+        << QStringList{"gallery", f} << QByteArray() << 2 << "veltemplate gallery: missing -o DIR";
+    QTest::newRow("unwritable output") << QStringList{"render", f, "T", "-o", "{dir}/absent/x.png"} << QByteArray() << 2
+                                       << "veltemplate: cannot write";
+}
+
+void TestVelTemplate::usageAndInputErrors()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, file);
+    QFETCH(int, exitCode);
+    QFETCH(QString, message);
+
+    const QString filePath = file.isEmpty() ? QString() : writeFile(dir, QStringLiteral("input"), file);
+    for (QString& a : arguments)
+        a.replace(QLatin1String("{good}"), good)
+            .replace(QLatin1String("{dir}"), dir.path())
+            .replace(QLatin1String("{file}"), filePath);
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QVERIFY2(run.out.contains(message), qPrintable(run.out));
+    } else {
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+    }
+}
+
+void TestVelTemplate::nestingLimit_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("at the limit") << 500 << 0;
+    QTest::newRow("one beyond") << 501 << 2;
+    // QDom itself would overflow its stack near 30,000 levels.
+    QTest::newRow("far beyond") << 60000 << 2;
+}
+
+void TestVelTemplate::nestingLimit()
+{
+    QFETCH(int, depth);
+    QFETCH(int, exitCode);
+    const QString path = writeFile(dir, QStringLiteral("deep.xml"), nested(depth));
+    for (const QString& command : {QStringLiteral("list"), QStringLiteral("check")}) {
+        const ToolRun run = runTool({command, path});
+        QCOMPARE(run.exitCode, exitCode);
+        if (exitCode == 2)
+            QVERIFY2(run.err.contains(QStringLiteral("elements nest deeper than 500 levels; the document is refused")),
+                     qPrintable(run.err));
+    }
+}
+
+void TestVelTemplate::runsHeadlessByItself()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    const ToolRun run = runTool({QStringLiteral("render"), good, QStringLiteral("T"), QStringLiteral("-o"),
+                                 dir.filePath(QStringLiteral("headless.png"))},
+                                environment);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("headless.png"))));
+}
+
+void TestVelTemplate::listsTypesOncePerId()
+{
+    const QString path =
+        writeFile(dir, QStringLiteral("types.xml"), "<c><t id=\"B\"/><t/><t id=\"A\"/><t id=\"B\"/><t id=\"a\"/></c>");
+    const ToolRun run = runTool({QStringLiteral("list"), path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("B\nA\na\n"));
+}
+
+void TestVelTemplate::summaryStaysAvailable()
+{
+    const ToolRun run = runTool({QStringLiteral("summary"), good});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QStringLiteral("T: parts 1, definitions 1, editors 1, builds 1, texts 0\n"));
+}
+
+void TestVelTemplate::checkReportsOneDiagnostic_data()
+{
+    QTest::addColumn<QString>("content"); // the type entry's content, from line 3 of the file
+    QTest::addColumn<QString>("severity");
+    QTest::addColumn<int>("line"); // line within the content, from 1
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("reference to a missing element")
+        << R"(<logic>
+<define id="p" type="point" method="oneOf" para1="nothing"/>
+</logic>)"
+        << "error" << 2 << 1 << R"(point "p": para1 "nothing" names no element; expected a position)";
+    QTest::newRow("position of a part without a point")
+        << R"(<path id="w" d="M0,0L1,1"/>
+<logic>
+<define id="p" type="point" method="oneOf" para1="w"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(para1 "w" is path part "w" (line 3), which has no "Point")";
+    QTest::newRow("index beyond a path's points")
+        << R"(<path id="w" d="M0,0L1,1"/>
+<logic>
+<define id="p" type="point" method="oneOf" para1="w:5"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(path part "w" (line 3) has 2 points (indices 0 to 1))";
+    QTest::newRow("line reference with an index")
+        << R"(<logic>
+<define id="a" type="point" method="null" para1="0" para2="0"/>
+<define id="b" type="point" method="null" para1="9" para2="0"/>
+<define id="l" type="line" method="lineWithTwoPt" para1="a" para2="b"/>
+<define id="d" type="dis" method="vertDis" para1="a" para2="l:0"/>
+</logic>)"
+        << "error" << 5 << 1 << R"(para2 "l:0": a line reference takes no ":" index)";
+    QTest::newRow("part inside a group") << R"(<g id="grp">
+<circle id="c" r="1"/>
+</g>
+<logic>
+<define id="p" type="point" method="getCenter" para1="c"/>
+</logic>)"
+                                         << "error" << 5 << 1
+                                         << R"(names "c", a part inside group "grp", which lookups do not find)";
+    QTest::newRow("circle definition for a circle part")
+        << R"(<logic>
+<define id="c" type="circle" cx="1" cy="1" r="2"/>
+<define id="p" type="point" method="getCenter" para1="c"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(para1 "c" is circle definition "c" (line 4), not a circle part)";
+    QTest::newRow("definition standing later")
+        << R"(<logic>
+<define id="c" type="point" method="null" para1="0" para2="0"/>
+<define id="a" type="point" method="middle" para1="c" para2="b"/>
+<define id="b" type="point" method="null" para1="1" para2="2"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(para2 "b" stands later (point definition "b" (line 6)))";
+    QTest::newRow("reference recorded before it exists")
+        << R"(<logic>
+<define id="m" type="matrix" method="translate" para1="p"/>
+<define id="p" type="point" method="null" para1="1" para2="2"/>
+</logic>)"
+        << "warning" << 2 << 1 << "the reference that the method records at creation reads nothing";
+    QTest::newRow("unknown tag in a logic block")
+        << R"(<logic>
+<defien id="q"/>
+</logic>)"
+        << "error" << 2 << 1 << "unknown tag <defien> in a <logic> block is ignored";
+    QTest::newRow("unknown tag among the parts, indented")
+        << R"(  <text>label</text>)"
+        << "warning" << 1 << 3 << "unknown tag <text> is ignored with its content";
+    QTest::newRow("definition outside a logic block")
+        << R"(<define id="p" type="point" method="null" para1="1" para2="2"/>)"
+        << "error" << 1 << 1 << "<define> outside a <logic> block is ignored";
+    QTest::newRow("unknown definition type")
+        << R"(<logic>
+<define id="p" type="pont"/>
+</logic>)"
+        << "error" << 2 << 1 << R"(define "p": unknown type "pont"; nothing is created)";
+    QTest::newRow("unknown method") << R"(<logic>
+<define id="p" type="point" method="midle"/>
+</logic>)"
+                                    << "error" << 2 << 1 << R"(point "p": unknown method "midle")";
+    QTest::newRow("no method") << R"(<logic>
+<define id="l" type="line"/>
+</logic>)"
+                               << "error" << 2 << 1 << R"(line "l": no "method")";
+    QTest::newRow("missing para") << R"(<logic>
+<define id="c" type="point" method="null" para1="0" para2="0"/>
+<define id="p" type="point" method="middle" para1="c"/>
+</logic>)"
+                                  << "error" << 3 << 1
+                                  << R"(point "p": para2 is missing; "middle" needs a position there)";
+    QTest::newRow("number that is not one") << R"(<logic>
+<define id="p" type="point" method="null" para1="abc" para2="1"/>
+</logic>)"
+                                            << "error" << 2 << 1 << R"(para1 "abc" is not a number (it reads as 0))";
+    QTest::newRow("NaN as a number") << R"(<logic>
+<define id="p" type="point" method="null" para1="1" para2="nan"/>
+</logic>)"
+                                     << "error" << 2 << 1 << R"(para2 "nan" is not a number)";
+    QTest::newRow("keyword outside its set") << R"(<circle id="c" r="5"/>
+<logic>
+<define id="a" type="point" method="null" para1="-10" para2="0"/>
+<define id="b" type="point" method="null" para1="0" para2="0"/>
+<define id="l" type="line" method="lineWithTwoPt" para1="a" para2="b"/>
+<define id="x" type="point" method="interWithArrowAndCircle" para1="l" para2="c" para3="middle"/>
+</logic>)"
+                                             << "error" << 6 << 1 << R"(para3 "middle" is not one of near, far)";
+    QTest::newRow("optional text argument left out")
+        << R"(<logic>
+<define id="t" type="text" method="null" para1="1" para2="2" para3="Hi" para5="-"/>
+</logic>)"
+        << "warning" << 2 << 1 << "para5 is given but an earlier optional argument is not";
+    QTest::newRow("unknown action word") << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" result="fly_DEP0"/>
+</logic>)"
+                                         << "error" << 3 << 1 << R"(result "fly_DEP0": unknown action word "fly")";
+    QTest::newRow("unknown build action") << R"(<logic>
+<build id="b" process="Q_x"/>
+</logic>)"
+                                          << "error" << 2 << 1 << R"(build "b": unknown action "Q" in "Q_x")";
+    QTest::newRow("editor naming a part")
+        << R"(<circle id="DEP0" r="1"/>
+<logic>
+<editor id="DEP0" result="posTran_DEP0"/>
+</logic>)"
+        << "error" << 3 << 1 << "parts carry no editing information, so it is skipped";
+    QTest::newRow("editor before its definition")
+        << R"(<logic>
+<editor id="DEP0" result="posTran_DEP0"/>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+</logic>)"
+        << "error" << 2 << 1 << "which stands later; an editor may name only a definition before it";
+    QTest::newRow("concat cycle of two") << R"(<logic>
+<define id="m1" type="matrix" method="concat" para1="m2" para2="m2"/>
+<define id="m2" type="matrix" method="concat" para1="m1" para2="m1"/>
+</logic>)"
+                                         << "error" << 2 << 1 << R"(matrix "m1": "concat" cycle m1 -> m2 -> m1)";
+    QTest::newRow("concat of itself") << R"(<logic>
+<define id="m" type="matrix" method="concat" para1="m" para2="m"/>
+</logic>)"
+                                      << "error" << 2 << 1 << R"("concat" cycle m -> m)";
+    QTest::newRow("duplicate id") << R"(<logic>
+<define id="p" type="point" method="null" para1="1" para2="2"/>
+<define id="p" type="point" method="null" para1="3" para2="4"/>
+</logic>)"
+                                  << "warning" << 3 << 1
+                                  << R"(id "p" is also the id of point definition "p" (line 4), which lookups find)";
+    QTest::newRow("part shadowing a definition") << R"(<logic>
+<define id="p" type="point" method="null" para1="1" para2="2"/>
+</logic>
+<circle id="p" r="1"/>)"
+                                                 << "warning" << 2 << 1 << "(parts before definitions)";
+    QTest::newRow("arc without a circle-based start") << R"(<circle id="c" cx="0" cy="0" r="10"/>
+<logic>
+<define id="p0" type="point" method="null" para1="0" para2="0"/>
+<define id="p2" type="point" method="onCircle" para1="c" para2="1"/>
+<build id="b" process="M_p0 A_p2"/>
+</logic>)"
+                                                      << "error" << 5 << 1 << R"(A "p2" lacks a circle-based start)";
+    QTest::newRow("arc to a point off any circle")
+        << R"(<circle id="c" cx="0" cy="0" r="10"/>
+<logic>
+<define id="p0" type="point" method="null" para1="0" para2="0"/>
+<define id="p1" type="point" method="onCircle" para1="c" para2="0"/>
+<build id="b" process="M_p1 A_p0"/>
+</logic>)"
+        << "error" << 5 << 1 << R"(A "p0" is point definition "p0" (line 5), not a point made by onCircle)";
+    QTest::newRow("liquid level of a missing build") << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" special="liquid:glass" result="posTran_DEP0"/>
+</logic>)"
+                                                     << "error" << 3 << 1 << R"(special "liquid:glass" names no build)";
+    QTest::newRow("liquid level of a later build") << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" special="liquid:glass" result="posTran_DEP0"/>
+<build id="glass" process="M_DEP0"/>
+</logic>)"
+                                                   << "error" << 3 << 1 << R"(build "glass" stands later (line 6))";
+    QTest::newRow("vertDis in a bool list")
+        << R"(<logic>
+<define id="a" type="point" method="null" para1="0" para2="0"/>
+<define id="b" type="point" method="null" para1="10" para2="0"/>
+<define id="l" type="line" method="lineWithTwoPt" para1="a" para2="b"/>
+<define id="DEP0" type="point" method="null" para1="5" para2="5"/>
+<define id="d" type="dis" method="vertDis" para1="DEP0" para2="l"/>
+<editor id="DEP0" bool="d" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 7 << 1
+        << R"(bool "d" is distance definition "d" (line 8), a vertDis distance: its side is never recorded)";
+    QTest::newRow("satisfyRange on a vertDis in a bool list")
+        << R"(<logic>
+<define id="a" type="point" method="null" para1="0" para2="0"/>
+<define id="b" type="point" method="null" para1="10" para2="0"/>
+<define id="l" type="line" method="lineWithTwoPt" para1="a" para2="b"/>
+<define id="DEP0" type="point" method="null" para1="5" para2="5"/>
+<define id="d" type="dis" method="vertDis" para1="DEP0" para2="l"/>
+<define id="r" type="bool" method="satisfyRange" para1="d" para2="0" para3="10"/>
+<editor id="DEP0" bool="r" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 8 << 1 << R"(bool "r" consults the own range of distance definition "d")";
+    QTest::newRow("guide of the wrong kind")
+        << R"(<logic>
+<define id="p" type="point" method="null" para1="0" para2="0"/>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" dir="p" result="posTran_DEP0"/>
+</logic>)"
+        << "error" << 4 << 1 << R"(dir "p" is point definition "p" (line 4), not a line or circle definition)";
+    QTest::newRow("translation of a part that stays")
+        << R"(<rect id="r" width="1" height="1"/>
+<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" result="posTran_DEP0,r"/>
+</logic>)"
+        << "error" << 4 << 1 << R"("r" is rect part "r" (line 3), which a translation does not move)";
+    QTest::newRow("SAME of a group") << R"(<g id="grp">
+<circle id="c" r="1"/>
+</g>
+<logic>
+<build id="b" process="SAME_grp"/>
+</logic>)"
+                                     << "warning" << 5 << 1
+                                     << R"(SAME "grp" is a group, which has no outline of its own)";
+    QTest::newRow("path data separated by blanks") << R"(<path id="w" d="M10 20L30,40"/>)"
+                                                   << "warning" << 1 << 1 << "separates numbers by blanks";
+    QTest::newRow("control point without DEP")
+        << R"(<logic>
+<define id="handle" type="point" method="null" para1="1" para2="2"/>
+<editor id="handle" result="posTran_handle"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(a control point whose name lacks "DEP" cannot be dragged)";
+    QTest::newRow("control point without result")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(editor "DEP0" has no "result": dragging it moves nothing)";
+    QTest::newRow("start tag over two lines") << R"(<logic>
+   <define id="p" type="point"
+      method="oneOf" para1="nothing"/>
+</logic>)"
+                                              << "error" << 2 << 4 << R"(para1 "nothing" names no element)";
+}
+
+void TestVelTemplate::checkReportsOneDiagnostic()
+{
+    QFETCH(QString, content);
+    QFETCH(QString, severity);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, message);
+
+    const QString path = writeFile(dir, QStringLiteral("check.xml"), collectionOf(content));
+    const ToolRun run = runTool({QStringLiteral("check"), path});
+    QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 1, qPrintable(run.out));
+    const QString expected = QStringLiteral("%1:%2:%3: %4: T: ").arg(path).arg(line + 2).arg(column).arg(severity);
+    QVERIFY2(lines.at(0).startsWith(expected), qPrintable(lines.at(0) + QStringLiteral("\nexpected ") + expected));
+    QVERIFY2(lines.at(0).contains(message), qPrintable(lines.at(0)));
+    QCOMPARE(run.exitCode, severity == QLatin1String("error") ? 1 : 0);
+}
+
+void TestVelTemplate::checkFindsNoErrorInTheSamples()
+{
+    const ToolRun run = runTool({QStringLiteral("check"), samples()});
+    QVERIFY2(!run.out.contains(QStringLiteral(": error: ")), qPrintable(run.out));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestVelTemplate::checkLimitsItselfToNamedTypes()
+{
+    const QString path = writeFile(dir, QStringLiteral("two.xml"), R"(<c>
+<t id="A"><logic><define id="p" type="point" method="midle"/></logic></t>
+<t id="B"><logic><define id="q" type="point" method="oneOf" para1="x"/></logic></t>
+<t id="B"/>
+</c>)");
+    const ToolRun all = runTool({QStringLiteral("check"), path});
+    QCOMPARE(all.exitCode, 1);
+    QCOMPARE(all.out.count(QLatin1Char('\n')), 3);
+    QVERIFY2(all.out.contains(QStringLiteral(":4:1: warning: B: type \"B\" appears again (first at line 3)")),
+             qPrintable(all.out));
+
+    const ToolRun named = runTool({QStringLiteral("check"), path, QStringLiteral("B")});
+    QCOMPARE(named.exitCode, 1);
+    QCOMPARE(named.out.count(QLatin1Char('\n')), 1);
+    QVERIFY2(named.out.startsWith(path + QStringLiteral(":3:18: error: B: point \"q\": para1 \"x\" names no element")),
+             qPrintable(named.out));
+}
+
+void TestVelTemplate::coverageCountsWords()
+{
+    const QString path = writeFile(dir, QStringLiteral("coverage.xml"), collectionOf(QStringLiteral(R"(<logic>
+<define id="a" type="point" method="null" para1="0" para2="0"/>
+<define id="b" type="point" method="middle" para1="a" para2="a"/>
+<define id="DEP0" type="point" method="middle" para1="a" para2="b"/>
+<build id="x" process="M_a L_b L_DEP0"/>
+<editor id="DEP0" result="posTran_DEP0"/>
+</logic>)")));
+    const ToolRun run = runTool({QStringLiteral("check"), QStringLiteral("--coverage"), path});
+    QCOMPARE(run.exitCode, 0);
+    const auto row = [&](const QString& vocabulary, const QString& word, int uses, bool never) {
+        const QRegularExpression pattern(
+            QStringLiteral("^%1 +%2 +%3%4$")
+                .arg(QRegularExpression::escape(vocabulary), QRegularExpression::escape(word))
+                .arg(uses)
+                .arg(never ? QStringLiteral("  never used") : QString()),
+            QRegularExpression::MultilineOption);
+        return pattern.match(run.out).hasMatch();
+    };
+    QVERIFY2(run.out.startsWith(QStringLiteral("coverage: 4 of 12 element kinds, 1 of 8 definition types, 2 of 33 "
+                                               "methods, 2 of 5 build actions, 1 of 33 action words, 1 of 6 editor "
+                                               "attributes\n")),
+             qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("point method"), QStringLiteral("middle"), 2, false), qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("build action"), QStringLiteral("L"), 2, false), qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("build action"), QStringLiteral("A"), 0, true), qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("action word"), QStringLiteral("posTran"), 1, false), qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("editor attribute"), QStringLiteral("dir"), 0, true), qPrintable(run.out));
+    QVERIFY2(row(QStringLiteral("element kind"), QStringLiteral("define"), 3, false), qPrintable(run.out));
+}
+
+void TestVelTemplate::dumpDescribesEveryKind()
+{
+    const QString path = writeFile(dir, QStringLiteral("kinds.xml"), collectionOf(QStringLiteral(R"(
+<circle id="c" cx="1" cy="2" r="3"/>
+<ellipse id="e" cx="4" cy="5" rx="6" ry="7"/>
+<rect id="r" x="1" y="2" width="3" height="4"/>
+<line id="l" x1="0" y1="0" x2="5" y2="6"/>
+<polyline id="pl" points="0,0 1,1 2,0"/>
+<polygon id="pg" points="0,0 1,1"/>
+<path id="p" d="M0,0L10,0C1,1,2,2,3,3Z"/>
+<g id="g"><rect id="inner" x="0" y="0" width="1" height="1"/></g>
+<logic>
+<define id="o" type="point" method="null" para1="0" para2="0"/>
+<define id="pt" type="point" method="null" para1="3" para2="4"/>
+<define id="cp" type="customizePoint"/>
+<define id="d" type="dis" method="getRadius" para1="c"/>
+<define id="ln" type="line" method="lineWithTwoPt" para1="o" para2="pt"/>
+<define id="ci" type="circle" method="twoPoint" para1="o" para2="pt"/>
+<define id="m" type="matrix" method="translate" para1="pt"/>
+<define id="b" type="bool" method="inSegment" para1="o" para2="pt" para3="o"/>
+<define id="tx" type="text" method="null" para1="1" para2="2" para3="Hi"/>
+<build id="bd" process="M_o L_pt"/>
+</logic>)")));
+    const QJsonObject json = dumpOf({path, QStringLiteral("T")});
+    QCOMPARE(json.value(QStringLiteral("type")).toString(), QStringLiteral("T"));
+
+    const QJsonArray parts = json.value(QStringLiteral("parts")).toArray();
+    QStringList tags;
+    for (const QJsonValue& p : parts)
+        tags.append(p.toObject().value(QStringLiteral("tag")).toString());
+    QCOMPARE(tags, QStringList({"circle", "ellipse", "rect", "line", "polyline", "polygon", "path", "g"}));
+    const QJsonObject circle = findById(parts, QStringLiteral("c"));
+    QCOMPARE(pointOf(circle.value(QStringLiteral("centre"))), QPointF(1, 2));
+    QCOMPARE(circle.value(QStringLiteral("radius")).toDouble(), 3.0);
+    QCOMPARE(circle.value(QStringLiteral("matrix")).toArray(), QJsonArray({1, 0, 0, 1, 0, 0}));
+    const QJsonObject ellipse = findById(parts, QStringLiteral("e"));
+    QCOMPARE(ellipse.value(QStringLiteral("rx")).toDouble(), 6.0);
+    QCOMPARE(ellipse.value(QStringLiteral("ry")).toDouble(), 7.0);
+    QCOMPARE(findById(parts, QStringLiteral("r")).value(QStringLiteral("rect")).toArray(), QJsonArray({1, 2, 3, 4}));
+    QCOMPARE(findById(parts, QStringLiteral("l")).value(QStringLiteral("points")).toArray(),
+             QJsonArray({QJsonArray{0, 0}, QJsonArray{5, 6}}));
+    QCOMPARE(findById(parts, QStringLiteral("pg")).value(QStringLiteral("points")).toArray().size(), 2);
+    const QJsonObject path_ = findById(parts, QStringLiteral("p"));
+    QCOMPARE(path_.value(QStringLiteral("points")).toArray().size(), 5);
+    QCOMPARE(path_.value(QStringLiteral("ops")).toArray(),
+             QJsonArray({QJsonArray{"M", 0}, QJsonArray{"L", 1}, QJsonArray{"C", 2, 3, 4}, QJsonArray{"Z"}}));
+    const QJsonArray children = findById(parts, QStringLiteral("g")).value(QStringLiteral("children")).toArray();
+    QCOMPARE(children.size(), 1);
+    QCOMPARE(children.at(0).toObject().value(QStringLiteral("rect")).toArray(), QJsonArray({0, 0, 1, 1}));
+
+    const QJsonArray defines = json.value(QStringLiteral("defines")).toArray();
+    QStringList kinds;
+    for (const QJsonValue& d : defines)
+        kinds.append(d.toObject().value(QStringLiteral("kind")).toString());
+    QCOMPARE(kinds,
+             QStringList({"point", "point", "customizePoint", "dis", "line", "circle", "matrix", "bool", "text"}));
+    QCOMPARE(pointOf(findById(defines, QStringLiteral("pt")).value(QStringLiteral("point"))), QPointF(3, 4));
+    QCOMPARE(pointOf(findById(defines, QStringLiteral("cp")).value(QStringLiteral("point"))), QPointF(0, 0));
+    QCOMPARE(findById(defines, QStringLiteral("d")).value(QStringLiteral("value")).toDouble(), 3.0);
+    QCOMPARE(pointOf(findById(defines, QStringLiteral("ln")).value(QStringLiteral("end"))), QPointF(3, 4));
+    QCOMPARE(findById(defines, QStringLiteral("ci")).value(QStringLiteral("radius")).toDouble(), 5.0);
+    QCOMPARE(findById(defines, QStringLiteral("m")).value(QStringLiteral("matrix")).toArray(),
+             QJsonArray({1, 0, 0, 1, 0, 0}));
+    QCOMPARE(findById(defines, QStringLiteral("b")).value(QStringLiteral("satisfied")).toBool(), false);
+    const QJsonObject text = findById(defines, QStringLiteral("tx"));
+    QCOMPARE(text.value(QStringLiteral("text")).toString(), QStringLiteral("Hi"));
+    QCOMPARE(pointOf(text.value(QStringLiteral("position"))), QPointF(1, 2));
+    QCOMPARE(text.value(QStringLiteral("visible")).toBool(), true);
+
+    const QJsonObject build = findById(json.value(QStringLiteral("builds")).toArray(), QStringLiteral("bd"));
+    QCOMPARE(build.value(QStringLiteral("path")).toArray(), QJsonArray({QJsonArray{"M", 0, 0}, QJsonArray{"L", 3, 4}}));
+    QCOMPARE(build.value(QStringLiteral("box")).toArray(), QJsonArray({0, 0, 3, 4}));
+    QCOMPARE(build.value(QStringLiteral("liquid")).toArray(), QJsonArray());
+    QCOMPARE(json.value(QStringLiteral("texts")).toArray(), QJsonArray({"tx"}));
+    QCOMPARE(json.value(QStringLiteral("editors")).toArray(), QJsonArray());
+    QCOMPARE(json.value(QStringLiteral("saved")).toObject().value(QStringLiteral("InitBound")).toString(),
+             QStringLiteral("0,0"));
+}
+
+// A spring whose DEP0 slides along the coil's axis and drags the coil's end
+// (kept here so that redrawing the sample collection does not move the test).
+const char springTemplate[] = R"(<collection>
+    <type id="VelPhysicsTanHuang">
+    <circle id="ring" cx="20" cy="6" r="6"/>
+    <logic>
+    <define id="top" type="point" method="null" para1="20" para2="12"/>
+    <define id="DEP0" type="point" method="null" para1="20" para2="92"/>
+    <define id="length" type="dis" method="twoPoint" para1="top" para2="DEP0"/>
+    <define id="c1" type="point" method="ptAccordBaseDistance" para1="top" para2="DEP0" para3="8"/>
+    <define id="mid" type="point" method="middle" para1="top" para2="DEP0"/>
+    <define id="coilAxis" type="line" method="lineWithTwoPt" para1="top" para2="DEP0"/>
+    <define id="hookCircle" type="circle" method="twoPoint" para1="DEP0" para2="mid"/>
+    <define id="stretch" type="matrix" method="scale" para1="top" para2="DEP0"/>
+    <define id="notInverted" type="bool" method="satisfyRange" para1="length" para2="20" para3="400"/>
+    <build id="hanger" process="SAME_ring"/>
+    <build id="coil" process="M_top L_c1 L_mid L_DEP0"/>
+    <editor id="DEP0" dir="coilAxis" bool="notInverted" result="posTranY_DEP0"/>
+    </logic>
+    </type>
+</collection>)";
+
+void TestVelTemplate::dumpFollowsDragAndState_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QString>("control");
+
+    // The spring's DEP0 slides along the coil's axis and drags the coil's end.
+    QTest::newRow("as loaded") << QStringList() << QPointF(20, 92) << "20,92";
+    QTest::newRow("dragged down") << QStringList{"--drag", "DEP0=20,150"} << QPointF(20, 150) << "20,150";
+    QTest::newRow("dragged off the axis") << QStringList{"--drag", "DEP0=35,120"} << QPointF(20, 120) << "20,120";
+    QTest::newRow("two drags") << QStringList{"--drag", "DEP0=20,150", "--drag", "DEP0=20,100"} << QPointF(20, 100)
+                               << "20,100";
+    QTest::newRow("restored") << QStringList{"--state", "{state}"} << QPointF(20, 150) << "20,150";
+}
+
+void TestVelTemplate::dumpFollowsDragAndState()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QPointF, point);
+    QFETCH(QString, control);
+
+    const QString state = writeFile(dir, QStringLiteral("state.json"), "{\"Control\": \"20,150\"}");
+    for (QString& o : options)
+        o.replace(QLatin1String("{state}"), state);
+    const QString spring = writeFile(dir, QStringLiteral("spring.xml"), springTemplate);
+    const QJsonObject json = dumpOf(QStringList{spring, QStringLiteral("VelPhysicsTanHuang")} + options);
+    const QJsonObject editor = findById(json.value(QStringLiteral("editors")).toArray(), QStringLiteral("DEP0"));
+    QVERIFY2(near(pointOf(editor.value(QStringLiteral("point"))), point),
+             QJsonDocument(editor).toJson(QJsonDocument::Compact).constData());
+    const QJsonArray coil = findById(json.value(QStringLiteral("builds")).toArray(), QStringLiteral("coil"))
+                                .value(QStringLiteral("path"))
+                                .toArray();
+    QVERIFY(!coil.isEmpty());
+    const QJsonArray last = coil.last().toArray();
+    QCOMPARE(last.at(0).toString(), QStringLiteral("L"));
+    QVERIFY(near(QPointF(last.at(1).toDouble(), last.at(2).toDouble()), point));
+    const QJsonArray svgRect = json.value(QStringLiteral("svgRect")).toArray();
+    QVERIFY(near(QPointF(svgRect.at(1).toDouble() + svgRect.at(3).toDouble(), 0), QPointF(point.y(), 0)));
+    QCOMPARE(json.value(QStringLiteral("saved")).toObject().value(QStringLiteral("Control")).toString(), control);
+}
+
+void TestVelTemplate::dumpScalesTheItemBox()
+{
+    const QJsonObject plain = dumpOf({good, QStringLiteral("T")});
+    const QJsonObject scaled = dumpOf({good, QStringLiteral("T"), QStringLiteral("--scale"), QStringLiteral("2,3")});
+    QCOMPARE(plain.value(QStringLiteral("svgRect")).toArray(), QJsonArray({0, 0, 40, 20}));
+    QCOMPARE(scaled.value(QStringLiteral("svgRect")).toArray(), QJsonArray({0, 0, 40, 20}));
+    const QJsonArray box = scaled.value(QStringLiteral("boundingRect")).toArray();
+    QCOMPARE(box.at(2).toDouble(), 80.0);
+    QCOMPARE(box.at(3).toDouble(), 60.0);
+    QCOMPARE(plain.value(QStringLiteral("itemBoundingRect")).toArray(), QJsonArray({-10, -10, 60, 40}));
+}
+
+void TestVelTemplate::renderSizes_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QSize>("size");
+    // The item's box: the 40 x 20 drawing and a margin of 10 for markers.
+    QTest::newRow("one pixel per unit") << QStringList() << QSize(60, 40);
+    QTest::newRow("zoom 2") << QStringList{"--zoom", "2"} << QSize(120, 80);
+    QTest::newRow("zoom 0.5") << QStringList{"--zoom", "0.5"} << QSize(30, 20);
+    QTest::newRow("width only") << QStringList{"--width", "30"} << QSize(30, 20);
+    QTest::newRow("height only") << QStringList{"--height", "80"} << QSize(120, 80);
+    QTest::newRow("both sides") << QStringList{"--width", "100", "--height", "100"} << QSize(100, 100);
+    QTest::newRow("rotated a quarter") << QStringList{"--rotate", "90"} << QSize(40, 60);
+}
+
+void TestVelTemplate::renderSizes()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QSize, size);
+    const QString out = dir.filePath(QStringLiteral("size.png"));
+    QFile::remove(out);
+    const ToolRun run =
+        runTool(QStringList{QStringLiteral("render"), good, QStringLiteral("T"), QStringLiteral("-o"), out} + options);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(out).size(), size);
+}
+
+void TestVelTemplate::renderFormats_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("magic");
+    QTest::newRow("png by extension") << "out.png" << QStringList() << QByteArray("\x89PNG");
+    QTest::newRow("svg by extension") << "out.svg" << QStringList() << QByteArray("<?xml");
+    QTest::newRow("pdf by extension") << "out.pdf" << QStringList() << QByteArray("%PDF");
+    QTest::newRow("upper-case extension") << "OUT.PDF" << QStringList() << QByteArray("%PDF");
+    QTest::newRow("svg by --format") << "out.dat" << QStringList{"--format", "svg"} << QByteArray("<?xml");
+    QTest::newRow("--format over the extension") << "out.png" << QStringList{"--format", "pdf"} << QByteArray("%PDF");
+}
+
+void TestVelTemplate::renderFormats()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, magic);
+    const QString out = dir.filePath(fileName);
+    const ToolRun run =
+        runTool(QStringList{QStringLiteral("render"), good, QStringLiteral("T"), QStringLiteral("-o"), out} + options);
+    QCOMPARE(run.exitCode, 0);
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.read(magic.size()) == magic);
+    if (magic == "<?xml") {
+        const QByteArray svg = file.readAll();
+        QVERIFY2(svg.contains("viewBox=\"0 0 60 40\""), svg.left(400).constData());
+    }
+}
+
+void TestVelTemplate::renderBackgroundAndMarkers()
+{
+    const auto render = [&](const QStringList& options) {
+        const QString out = dir.filePath(QStringLiteral("pixels.png"));
+        QFile::remove(out);
+        const ToolRun run = runTool(
+            QStringList{QStringLiteral("render"), good, QStringLiteral("T"), QStringLiteral("-o"), out} + options);
+        return run.exitCode == 0 ? QImage(out).convertToFormat(QImage::Format_ARGB32) : QImage();
+    };
+    const QImage plain = render({});
+    QVERIFY(!plain.isNull());
+    QCOMPARE(qAlpha(plain.pixel(0, 0)), 0);
+    // The control point at (20, 10) lies at pixel (30, 20) of the item's box.
+    QVERIFY(plain.pixelColor(30, 20) != QColor(0x5a, 0x9a, 0x0c));
+
+    const QImage marked = render(
+        {QStringLiteral("--mode"), QStringLiteral("1"), QStringLiteral("--background"), QStringLiteral("#ff0000")});
+    QCOMPARE(marked.pixelColor(0, 0), QColor(255, 0, 0));
+    QCOMPARE(marked.pixelColor(30, 20), QColor(0x5a, 0x9a, 0x0c));
+}
+
+void TestVelTemplate::galleryWritesPicturesAndIndex()
+{
+    const QString path = writeFile(dir, QStringLiteral("gallery.xml"),
+                                   QStringLiteral("<c><t id=\"Box\">%1</t><t id=\"x&lt;y/..\">%1</t></c>")
+                                       .arg(QString::fromLatin1(boxTemplate))
+                                       .toUtf8());
+    const QString out = dir.filePath(QStringLiteral("gallery/sub"));
+    const ToolRun run = runTool({QStringLiteral("gallery"), path, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(60, 40));
+    QVERIFY(QFile::exists(out + QStringLiteral("/x_y___.png")));
+    QFile index(out + QStringLiteral("/index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+    QVERIFY(html.contains(QStringLiteral("<img src=\"Box.png\" alt=\"Box\">")));
+    QVERIFY(html.contains(QStringLiteral("<code>x&lt;y/..</code>")));
+    QCOMPARE(html.count(QStringLiteral("control points: DEP0")), 2);
+}
+
+QTEST_MAIN(TestVelTemplate)
+#include "tst_veltemplate.moc"

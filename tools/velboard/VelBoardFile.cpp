@@ -1,0 +1,140 @@
+#include "VelBoardFile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace {
+
+const QLatin1String formatKey("format");
+const QLatin1String versionKey("version");
+const QLatin1String itemsKey("items");
+const QLatin1String typeKey("type");
+const QLatin1String lockedKey("locked");
+const QLatin1String stateKey("state");
+const QLatin1String formatName("velboard");
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("VelBoardFile", text);
+}
+
+void setError(QString* error, const QString& message)
+{
+    if (error)
+        *error = message;
+}
+
+// One entry of "items"; false with a message when it is not an item.
+bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* error)
+{
+    const QJsonObject object = value.toObject();
+    const QJsonValue type = object.value(typeKey);
+    const QJsonValue locked = object.value(lockedKey);
+    const QJsonValue state = object.value(stateKey);
+    QString fault;
+    if (!value.isObject())
+        fault = tr("it is not an object");
+    else if (!type.isString() || type.toString().isEmpty())
+        fault = tr("it has no type");
+    else if (!state.isObject())
+        fault = tr("it has no saved state");
+    else if (!locked.isUndefined() && !locked.isBool())
+        fault = tr("its locked flag is not true or false");
+    if (!fault.isEmpty()) {
+        setError(error, tr("Item %1 of the board is broken: %2.").arg(index + 1).arg(fault));
+        return false;
+    }
+    out->type = type.toString();
+    out->state = state.toObject();
+    out->locked = locked.toBool(false);
+    return true;
+}
+
+} // namespace
+
+QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records)
+{
+    QJsonArray items;
+    for (const VelBoardRecord& record : records) {
+        items.append(QJsonObject{{typeKey, record.type}, {lockedKey, record.locked}, {stateKey, record.state}});
+    }
+    const QJsonObject root{{formatKey, formatName}, {versionKey, version}, {itemsKey, items}};
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error)
+{
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(text, &parse);
+    if (parse.error != QJsonParseError::NoError) {
+        setError(error, tr("This is not a board file: the JSON is broken at character %1 (%2).")
+                            .arg(parse.offset)
+                            .arg(parse.errorString()));
+        return false;
+    }
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(formatKey).toString() != formatName) {
+        setError(error, tr("This is not a velboard board file."));
+        return false;
+    }
+    const QJsonValue versionValue = root.value(versionKey);
+    const double number = versionValue.toDouble(-1);
+    if (!versionValue.isDouble() || number < 1 || number != std::trunc(number)) {
+        setError(error, tr("The board file has no valid version number."));
+        return false;
+    }
+    if (number > version) {
+        setError(error, tr("The board was saved by a newer velboard (board version %1); this velboard reads "
+                           "versions up to %2.")
+                            .arg(versionValue.toVariant().toString())
+                            .arg(version));
+        return false;
+    }
+    const QJsonValue itemsValue = root.value(itemsKey);
+    if (!itemsValue.isArray()) {
+        setError(error, tr("The board file has no list of items."));
+        return false;
+    }
+    const QJsonArray items = itemsValue.toArray();
+    QVector<VelBoardRecord> read;
+    read.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        VelBoardRecord record;
+        if (!readItem(items.at(i), i, &record, error))
+            return false;
+        read.append(record);
+    }
+    if (records)
+        *records = read;
+    return true;
+}
+
+bool VelBoardFile::write(const QString& path, const QVector<VelBoardRecord>& records, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(toJson(records)) < 0 || !file.commit()) {
+        setError(error, tr("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(error, tr("Cannot read %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > maxFileSize) {
+        setError(error, tr("%1 is too large for a board file.").arg(path));
+        return false;
+    }
+    return fromJson(file.readAll(), records, error);
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "VelBoardContext.h"
+#include "VelBoardRecord.h"
+#include "VelModuleDiscipline.h"
+
+#include <QDomDocument>
+#include <QGraphicsScene>
+#include <QMap>
+#include <QMatrix>
+#include <QPluginLoader>
+#include <QStringList>
+#include <QUndoStack>
+#include <QVector>
+
+#include <optional>
+
+class IVelPrimitiveItem;
+class QPainter;
+
+namespace Plinth {
+class VelPlugin;
+} // namespace Plinth
+
+// The board: the scene that the discipline module places its items on, and
+// the host's bookkeeping of them. Items are known by a key that survives
+// rebuilds: every undo, redo and collection reload replaces the item by a
+// fresh one restored from a saved state.
+class VelBoardScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit VelBoardScene(QObject* parent = nullptr);
+    ~VelBoardScene() override;
+
+    VelBoardScene(const VelBoardScene&) = delete;
+    VelBoardScene& operator=(const VelBoardScene&) = delete;
+
+    // Loads the library's plug-in; false with a message when it cannot.
+    bool loadPlugin(const QString& file, QString* error);
+    Plinth::VelPlugin* plugin() const { return itemPlugin; }
+    // Hands the collection to the plug-in; items made before keep the
+    // document that they were built from.
+    void setCollection(const QDomDocument& document);
+
+    QUndoStack* undoStack() { return &history; }
+
+    // Keys in stacking order, bottom first.
+    QList<int> keys() const { return entries.keys(); }
+    IVelPrimitiveItem* item(int key) const;
+    QGraphicsItem* graphicsItem(int key) const;
+    // The topmost item under a board position, or -1.
+    int keyAt(const QPointF& position) const;
+    bool isLocked(int key) const;
+
+    // The saved state of an item, as undo and board files keep it: the
+    // selection is not part of it.
+    VelBoardRecord record(int key) const;
+    QVector<VelBoardRecord> records() const;
+    // Rebuilds the item of `key` from `record`, or removes it when there is
+    // none. False, with the board unchanged, when the plug-in cannot make
+    // the record's type.
+    bool applyRecord(int key, const std::optional<VelBoardRecord>& record);
+    // Records the change of one item as an undo step, and applies `after`.
+    void pushChange(int key, const std::optional<VelBoardRecord>& before, const std::optional<VelBoardRecord>& after,
+                    const QString& text);
+    // Replaces every item, clearing the undo history; the board is
+    // unchanged when any record cannot be built, and `error` says which.
+    bool replaceBoard(const QVector<VelBoardRecord>& records, QString* error);
+    // Rebuilds every item from its saved state with the current collection;
+    // items whose type the collection no longer has stay as they are, and
+    // their types are returned.
+    QStringList rebuildAll();
+
+    int selectedKey() const { return selected; }
+    // Selects the item of `key` (state 1: markers shown), or none for -1.
+    void select(int key);
+
+    // A creation gesture of the module, at view positions with the matrix
+    // that maps the board to the view. A release within the module's tap
+    // distance creates the item at its default size.
+    void startCreation(const QString& type, const QPointF& viewPosition, const QMatrix& viewMatrix);
+    void continueCreation(const QPointF& viewPosition);
+    void finishCreation(const QPointF& viewPosition);
+    bool isCreating() const { return creating; }
+
+    // The items' extent on the board, without selection markers.
+    QRectF contentRect() const;
+    // Paints the board as it would look with nothing selected.
+    void renderBoard(QPainter* painter, const QRectF& target, const QRectF& source);
+
+signals:
+    void selectionChanged(int key);
+    // An item was added, removed or rebuilt.
+    void itemsChanged();
+
+private:
+    struct Entry
+    {
+        IVelPrimitiveItem* item = nullptr;
+        bool locked = false;
+        // Keeps the template of the item alive while it is on the board.
+        QDomDocument source;
+    };
+
+    void adoptCreatedItem(IVelPrimitiveItem* item);
+    IVelPrimitiveItem* buildItem(const VelBoardRecord& record) const;
+    void place(int key, IVelPrimitiveItem* item, bool locked);
+    void discard(IVelPrimitiveItem* item);
+    void showSelected(bool shown);
+
+    QPluginLoader loader;
+    Plinth::VelPlugin* itemPlugin = nullptr;
+    QDomDocument collection;
+    Plinth::VelBoardContext context;
+    VelModuleDiscipline module;
+    QMap<int, Entry> entries;
+    int nextKey = 1;
+    int selected = -1;
+    bool creating = false;
+    QString creationType;
+    QPointF creationStart;
+    QUndoStack history;
+};

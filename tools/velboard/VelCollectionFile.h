@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+
+// A template collection read for the board: measured for nesting before
+// QDomDocument sees it (QDom overflows its stack on very deep documents),
+// then parsed.
+class VelCollectionFile
+{
+public:
+    // Deeper documents are refused; real templates nest a few levels.
+    static constexpr int maxDepth = 500;
+
+    // The sample collection compiled into velboard.
+    static QString bundledPath();
+
+    // Reads and parses `path` (a file or a resource); on failure returns
+    // false, keeps nothing and errorMessage() says why.
+    bool load(const QString& path);
+    const QString& errorMessage() const { return error; }
+    const QString& path() const { return filePath; }
+    const QDomDocument& document() const { return dom; }
+    // The type ids in document order, each once.
+    QStringList typeIds() const;
+
+private:
+    QString filePath;
+    QDomDocument dom;
+    QString error;
+};

@@ -1,0 +1,78 @@
+#include "VelCheckCommand.h"
+
+#include "VelTemplateChecker.h"
+#include "VelTemplateDocument.h"
+#include "VelVocabularyCoverage.h"
+
+#include <algorithm>
+
+VelCheckCommand::VelCheckCommand()
+    : VelToolCommand(QStringLiteral("check")),
+      coverageOption(QStringLiteral("coverage"),
+                     QStringLiteral("Add a table of the vocabulary words that the checked types use and never use."))
+{}
+
+QString VelCheckCommand::description() const
+{
+    return QStringLiteral("Check the types of a template collection (all, or those named) and print one diagnostic "
+                          "per line, as FILE:LINE:COLUMN: error|warning: TYPE: message. Exit status 1 when there is "
+                          "an error.");
+}
+
+QVector<VelToolCommand::Positional> VelCheckCommand::positionals() const
+{
+    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")},
+            {QStringLiteral("types"), QStringLiteral("The type ids to check (default: every type)."),
+             QStringLiteral("[TYPE...]")}};
+}
+
+int VelCheckCommand::minimumArguments() const
+{
+    return 1;
+}
+
+int VelCheckCommand::maximumArguments() const
+{
+    return -1;
+}
+
+void VelCheckCommand::addOptions(QCommandLineParser& parser)
+{
+    parser.addOption(coverageOption);
+    addScaleOptions(parser);
+}
+
+int VelCheckCommand::run(const QCommandLineParser& parser, const QStringList& arguments)
+{
+    VelTemplateDocument document;
+    if (!loadDocument(arguments.at(0), document))
+        return Failure;
+    QStringList types = arguments.mid(1);
+    for (const QString& type : qAsConst(types)) {
+        if (document.typeEntry(type).isNull())
+            return inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+    }
+
+    VelVocabularyCoverage coverage;
+    VelTemplateChecker checker(document, &coverage);
+    QVector<VelDiagnostic> diagnostics;
+    if (types.isEmpty()) {
+        diagnostics = checker.checkCollection();
+        types = document.typeIds();
+    }
+    for (const QString& type : qAsConst(types))
+        diagnostics += checker.checkType(type);
+
+    // Types stand in document order, so this is document order throughout.
+    std::stable_sort(diagnostics.begin(), diagnostics.end(), [](const VelDiagnostic& a, const VelDiagnostic& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    bool errors = false;
+    for (const VelDiagnostic& d : qAsConst(diagnostics)) {
+        out() << d.format(document.path()) << "\n";
+        errors = errors || d.severity == VelDiagnostic::Severity::Error;
+    }
+    if (parser.isSet(coverageOption))
+        coverage.write(out());
+    return errors ? TemplateErrors : Success;
+}

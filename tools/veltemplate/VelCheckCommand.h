@@ -1,0 +1,22 @@
+#pragma once
+
+#include "VelToolCommand.h"
+
+// veltemplate check COLLECTION [TYPE...]: diagnostics for template authors,
+// one per line, and with --coverage the table of vocabulary words used.
+class VelCheckCommand : public VelToolCommand
+{
+public:
+    VelCheckCommand();
+
+protected:
+    QString description() const override;
+    QVector<Positional> positionals() const override;
+    int minimumArguments() const override;
+    int maximumArguments() const override;
+    void addOptions(QCommandLineParser& parser) override;
+    int run(const QCommandLineParser& parser, const QStringList& arguments) override;
+
+private:
+    QCommandLineOption coverageOption;
+};

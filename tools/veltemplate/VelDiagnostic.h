@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+// One finding of the template checker, printed as
+// FILE:LINE:COLUMN: error|warning: TYPE: message.
+struct VelDiagnostic
+{
+    enum class Severity
+    {
+        Warning,
+        Error,
+    };
+
+    Severity severity = Severity::Error;
+    int line = 0;
+    int column = 0;
+    QString type;
+    QString message;
+
+    QString format(const QString& file) const
+    {
+        return QStringLiteral("%1:%2:%3: %4: %5: %6")
+            .arg(file)
+            .arg(line)
+            .arg(column)
+            .arg(severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"),
+                 type.isEmpty() ? QStringLiteral("-") : type, message);
+    }
+};

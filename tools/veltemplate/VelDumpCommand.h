@@ -1,0 +1,20 @@
+#pragma once
+
+#include "VelItemOptions.h"
+#include "VelToolCommand.h"
+
+// veltemplate dump COLLECTION TYPE: the evaluated item as one JSON object.
+class VelDumpCommand : public VelToolCommand
+{
+public:
+    VelDumpCommand();
+
+protected:
+    QString description() const override;
+    QVector<Positional> positionals() const override;
+    void addOptions(QCommandLineParser& parser) override;
+    int run(const QCommandLineParser& parser, const QStringList& arguments) override;
+
+private:
+    VelItemOptions itemOptions;
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "VelItemOptions.h"
+#include "VelToolCommand.h"
+
+// veltemplate render COLLECTION TYPE -o OUT: the item painted to PNG, SVG or PDF.
+class VelRenderCommand : public VelToolCommand
+{
+public:
+    VelRenderCommand();
+
+protected:
+    QString description() const override;
+    QVector<Positional> positionals() const override;
+    void addOptions(QCommandLineParser& parser) override;
+    int run(const QCommandLineParser& parser, const QStringList& arguments) override;
+
+private:
+    VelItemOptions itemOptions;
+    QCommandLineOption outputOption;
+    QCommandLineOption formatOption;
+    QCommandLineOption widthOption;
+    QCommandLineOption heightOption;
+    QCommandLineOption zoomOption;
+    QCommandLineOption backgroundOption;
+    QCommandLineOption modeOption;
+};

@@ -1,0 +1,139 @@
+#include "VelTemplateDocument.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+bool VelTemplateDocument::load(const QString& path)
+{
+    filePath = path;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    if (!decode(bytes) || !measureNesting())
+        return false;
+
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(text, &message, &line, &column)) {
+        error = QStringLiteral("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
+        return false;
+    }
+    return true;
+}
+
+// The encoding is taken from a byte-order mark, else from the XML
+// declaration, else UTF-8. Both parsers then read the same decoded text, so
+// that positions agree.
+bool VelTemplateDocument::decode(const QByteArray& bytes)
+{
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec) {
+        static const QRegularExpression declaration(
+            QStringLiteral("^\\s*<\\?xml[^>]*\\bencoding\\s*=\\s*[\"']([A-Za-z0-9._-]+)[\"']"));
+        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));
+        const QByteArray name = match.hasMatch() ? match.captured(1).toLatin1() : QByteArray("UTF-8");
+        codec = QTextCodec::codecForName(name);
+        if (!codec) {
+            error = QStringLiteral("%1:1:1: error: unknown encoding \"%2\"").arg(filePath, QString::fromLatin1(name));
+            return false;
+        }
+    }
+    QTextCodec::ConverterState state;
+    text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0) {
+        error =
+            QStringLiteral("%1:1:1: error: the file is not valid %2").arg(filePath, QString::fromLatin1(codec->name()));
+        return false;
+    }
+    lineStarts = {0};
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n'))
+            lineStarts.append(i + 1);
+    }
+    return true;
+}
+
+bool VelTemplateDocument::measureNesting()
+{
+    QXmlStreamReader reader(text);
+    // QDom reads prefixed names without namespace declarations; so must this pass.
+    reader.setNamespaceProcessing(false);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > maxDepth) {
+                error = QStringLiteral("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
+                            .arg(filePath)
+                            .arg(reader.lineNumber())
+                            .arg(reader.columnNumber() + 1)
+                            .arg(maxDepth);
+                return false;
+            }
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    if (reader.hasError()) {
+        error = QStringLiteral("%1:%2:%3: error: %4")
+                    .arg(filePath)
+                    .arg(reader.lineNumber())
+                    .arg(reader.columnNumber() + 1)
+                    .arg(reader.errorString());
+        return false;
+    }
+    return true;
+}
+
+QStringList VelTemplateDocument::typeIds() const
+{
+    QStringList ids;
+    for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString id = entry.attribute(QStringLiteral("id"));
+        if (!id.isEmpty() && !ids.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+QDomElement VelTemplateDocument::typeEntry(const QString& type) const
+{
+    for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        if (entry.attribute(QStringLiteral("id")) == type)
+            return entry;
+    }
+    return QDomElement();
+}
+
+int VelTemplateDocument::offsetOf(int line, int column) const
+{
+    if (line < 1 || line > lineStarts.size())
+        return -1;
+    return std::min(lineStarts.at(line - 1) + std::max(column, 0), int(text.size()));
+}
+
+// QDom reports where an element's start tag ends. Attribute values cannot hold
+// a raw "<", so the last "<" before that point starts the tag.
+VelTemplateDocument::Position VelTemplateDocument::position(const QDomElement& element) const
+{
+    const int end = offsetOf(element.lineNumber(), element.columnNumber());
+    if (end < 0)
+        return {element.lineNumber(), element.columnNumber()};
+    const int start = text.lastIndexOf(QLatin1Char('<'), std::max(end - 1, 0));
+    if (start < 0)
+        return {element.lineNumber(), element.columnNumber()};
+    const int line = int(std::upper_bound(lineStarts.cbegin(), lineStarts.cend(), start) - lineStarts.cbegin());
+    return {line, start - lineStarts.at(line - 1) + 1};
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+// A template collection read from a file for the tool: decoded, measured for
+// nesting before QDomDocument sees it (QDom overflows its stack on very deep
+// documents), parsed, and able to say where each element starts.
+class VelTemplateDocument
+{
+public:
+    // Deeper documents are refused. Real templates nest a few levels; the
+    // limit also keeps the JSON of a dump (two levels per group) within what
+    // QJsonDocument reads back.
+    static constexpr int maxDepth = 500;
+
+    struct Position
+    {
+        int line = 0;
+        int column = 0;
+    };
+
+    // Reads and parses `path`; on failure returns false and errorMessage()
+    // holds the message for stderr.
+    bool load(const QString& path);
+    const QString& errorMessage() const { return error; }
+    const QString& path() const { return filePath; }
+
+    QDomElement collection() const { return document.documentElement(); }
+    // The type ids in document order, each once; entries without an id are left out.
+    QStringList typeIds() const;
+    // The first type entry with that id, as the engine selects it.
+    QDomElement typeEntry(const QString& type) const;
+    // Line and column (from 1) of the "<" that starts the element.
+    Position position(const QDomElement& element) const;
+
+private:
+    bool decode(const QByteArray& bytes);
+    bool measureNesting();
+    int offsetOf(int line, int column) const;
+
+    QString filePath;
+    QString text;
+    QVector<int> lineStarts;
+    QDomDocument document;
+    QString error;
+};

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class VelTemplateDocument;
+
+// One subcommand of veltemplate: its options and positional arguments, the
+// parsing and usage errors they share, and its run.
+class VelToolCommand
+{
+public:
+    enum ExitCode
+    {
+        Success = 0,
+        TemplateErrors = 1, // check found errors
+        Failure = 2,        // bad usage, unreadable input or unwritable output
+    };
+
+    explicit VelToolCommand(const QString& name);
+    virtual ~VelToolCommand() = default;
+
+    VelToolCommand(const VelToolCommand&) = delete;
+    VelToolCommand& operator=(const VelToolCommand&) = delete;
+
+    // `arguments` is the whole command line: the program, the command word,
+    // then its own options and arguments.
+    int execute(const QStringList& arguments);
+
+    static QTextStream& out();
+    static QTextStream& err();
+
+    // A finite number, and two of them separated by ",".
+    static bool readNumber(const QString& text, double& value);
+    static bool readPair(const QString& text, double& first, double& second);
+
+protected:
+    virtual QString description() const = 0;
+    // Positional arguments after the command word: name, help text, syntax.
+    struct Positional
+    {
+        QString name;
+        QString help;
+        QString syntax;
+    };
+    virtual QVector<Positional> positionals() const = 0;
+    // The fewest and most positional arguments; -1 means no upper bound.
+    virtual int minimumArguments() const;
+    virtual int maximumArguments() const;
+    virtual void addOptions(QCommandLineParser& parser);
+    virtual int run(const QCommandLineParser& parser, const QStringList& arguments) = 0;
+
+    // Prints "veltemplate NAME: message" and the help hint; returns Failure.
+    int usageError(const QString& message) const;
+    // Prints a message that already says where it comes from; returns Failure.
+    int inputError(const QString& message) const;
+    // Loads the collection, or prints why not.
+    bool loadDocument(const QString& path, VelTemplateDocument& document) const;
+
+    // --scale-dpi and --scale-factor: the application's "scaleDpi" and
+    // "scalefactor" for the commands that create items.
+    void addScaleOptions(QCommandLineParser& parser);
+    bool applyScaleOptions(const QCommandLineParser& parser) const;
+
+    const QString& name() const { return commandName; }
+
+private:
+    QString commandName;
+    QCommandLineOption scaleDpiOption;
+    QCommandLineOption scaleFactorOption;
+    bool hasScaleOptions = false;
+};
