@@ -70,6 +70,15 @@ bool finiteMatrix(const QMatrix& m)
     return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
 }
 
+// Every entry of the placement and the corners of the box within the
+// coordinate limit, and the placement invertible.
+bool usablePlacement(const QMatrix& m, const QRectF& box)
+{
+    return usableCoordinate(m.m11()) && usableCoordinate(m.m12()) && usableCoordinate(m.m21()) &&
+           usableCoordinate(m.m22()) && usableCoordinate(m.dx()) && usableCoordinate(m.dy()) && m.isInvertible() &&
+           usablePoint(box.topLeft()) && usablePoint(box.bottomRight());
+}
+
 // scaleAbout: T(-c) * S(sx, sy) * T(c) in Qt's order.
 QMatrix scaleAbout(float sx, float sy, const QPointF& c)
 {
@@ -546,11 +555,16 @@ void VelDisciplineItem::translate(float dx, float dy)
 {
     if (!velFinite(dx, dy))
         return;
+    const Placement before = placement();
+    dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
+    refreshGeometry(false);
+    if (!usablePlacement(dataMatrix, getBoundingBox())) {
+        keepUsablePlacement(before);
+        return;
+    }
     prepareGeometryChange();
     if (isCovered())
         trsCoverLayer(dx, dy);
-    dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
-    refreshGeometry(false);
     setPixmap_HyperLink();
     const QRectF r = getBoundingBox();
     turnToRotationAngle();
@@ -561,16 +575,36 @@ void VelDisciplineItem::translate(float dx, float dy)
 
 void VelDisciplineItem::rotate(QPointF centre, float angle)
 {
+    const Placement before = placement();
     prepareGeometryChange();
     Plinth::VelPrimitiveItem::rotate(centre, angle);
     refreshGeometry(false);
+    keepUsablePlacement(before);
 }
 
 void VelDisciplineItem::scale(QPointF centre, float sx, float sy)
 {
+    const Placement before = placement();
     prepareGeometryChange();
     Plinth::VelPrimitiveItem::scale(centre, sx, sy);
     refreshGeometry(false);
+    keepUsablePlacement(before);
+}
+
+VelDisciplineItem::Placement VelDisciplineItem::placement() const
+{
+    return {dataMatrix, rotationAngle, getBoundingBox(), matrix()};
+}
+
+void VelDisciplineItem::keepUsablePlacement(const Placement& before)
+{
+    if (usablePlacement(dataMatrix, getBoundingBox()))
+        return;
+    dataMatrix = before.data;
+    rotationAngle = before.angle;
+    refreshGeometry(false);
+    setMatrix(before.turn);
+    setBoundingBox(before.box, true);
 }
 
 void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)

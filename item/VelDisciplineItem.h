@@ -147,6 +147,20 @@ private:
     void scaleSpecialItem();
     double getSystemScaleFactor() const;
 
+    /// Where the drawing sits: what a move, turn or scaling changes.
+    struct Placement
+    {
+        QMatrix data;
+        float angle;
+        QRectF box;
+        QMatrix turn;
+    };
+    Placement placement() const;
+    /// Puts `before` back when the placement has left the coordinate limit
+    /// (or has no finite inverse): single-precision geometry would lose the
+    /// drawing there, or overflow to infinity.
+    void keepUsablePlacement(const Placement& before);
+
     /// After a change of dataMatrix: hand it to the engine, evaluate, and
     /// take the drawing's box. `fullBuild` false evaluates in full only when
     /// the engine asks for it.

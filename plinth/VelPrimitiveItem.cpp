@@ -64,12 +64,14 @@ void VelPrimitiveItem::rotate(QPointF centre, float angle)
 {
     if (!finite(centre.x(), centre.y()) || !std::isfinite(angle))
         return;
+    // Whole turns first: a huge angle in degrees overflows when converted.
+    const float degrees = std::remainder(angle, 360.0f);
     const QPointF boxCentre = boundingBox.center();
     const QPointF shown = matrix().map(boxCentre);
-    const QPointF d = turn(angle, centre).map(shown) - boxCentre;
+    const QPointF d = turn(degrees, centre).map(shown) - boxCentre;
     dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, d.x(), d.y());
     boundingBox.translate(d);
-    rotationAngle = std::remainder(rotationAngle + angle * pi / 180.0f, 2.0f * pi);
+    rotationAngle = std::remainder(rotationAngle + degrees * pi / 180.0f, 2.0f * pi);
     setMatrix(turnAbout(boundingBox.center()));
 }
 

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang-14 into build-fuzz/ (or
+# $VEL_FUZZ_BUILD_DIR) and runs each for $VEL_FUZZ_SECONDS (60) seconds on
+# its committed corpus. New inputs go to a scratch folder, so the committed
+# corpus stays as it is; a finding is kept there and fails the run.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh >/dev/null
+
+packages=(clang-14 libclang-rt-14-dev)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" = 0 ]; then
+    echo "fuzz: installing ${missing[*]}" >&2
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  else
+    echo "fuzz: missing Debian packages: ${missing[*]} (run as root, or install them)" >&2
+    exit 1
+  fi
+fi
+
+build_dir=${VEL_FUZZ_BUILD_DIR:-build-fuzz}
+seconds=${VEL_FUZZ_SECONDS:-60}
+jobs=$(nproc 2>/dev/null || echo 2)
+if [ ! -f "$build_dir/build.ninja" ]; then
+  CC=clang-14 CXX=clang++-14 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g" -DVEL_BUILD_FUZZ=ON -DVEL_BUILD_TESTS=OFF -DVEL_BUILD_TOOLS=OFF \
+    -DVEL_BUILD_BENCH=OFF >/dev/null
+fi
+cmake --build "$build_dir" -j "$jobs" --target fuzz_targets
+
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
+export UBSAN_OPTIONS=print_stacktrace=1
+scratch=$(mktemp -d)
+status=0
+for target in template pathdata state; do
+  mkdir -p "$scratch/$target"
+  echo "fuzz: $target for ${seconds}s"
+  if ! "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2560 -max_len=16384 \
+      -dict="fuzz/$target.dict" -artifact_prefix="$scratch/$target/" -print_final_stats=1 \
+      "$scratch/$target" "fuzz/corpus/$target" 2>"$scratch/$target.log"; then
+    echo "fuzz: $target found a fault; input and log kept in $scratch" >&2
+    tail -n 40 "$scratch/$target.log" >&2
+    status=1
+  else
+    grep -E "^stat::number_of_executed_units" "$scratch/$target.log" || true
+  fi
+done
+[ $status -eq 0 ] && rm -rf "$scratch"
+exit $status
