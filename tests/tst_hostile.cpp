@@ -486,6 +486,8 @@ private slots:
     void samplesWithHostileState();
     void placementLimits_data();
     void placementLimits();
+    void savedPlacementLimits_data();
+    void savedPlacementLimits();
 };
 
 void tst_Hostile::templates_data()
@@ -793,6 +795,33 @@ void tst_Hostile::placementLimits()
     for (VelSVGElement* editor : item.getEngine()->getEditors())
         QVERIFY(finitecheck::finite(item.getParameters(editor->getId()).toPointF()));
     QCOMPARE(item.getDataMatirx() == data && item.getBoundingBox() == box && item.getRotationAngle() == angle, kept);
+}
+
+void tst_Hostile::savedPlacementLimits_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    // Found by fuzzing: finite and invertible, but the box overflowed.
+    QTest::newRow("matrix entry 1e285") << QByteArray(R"({"Plinth_DataMatrix":[1e-38,0,0,1e285,38,38]})");
+    QTest::newRow("offset past the limit") << QByteArray(R"({"Plinth_DataMatrix":[1,0,0,1,1e8,0]})");
+    QTest::newRow("scale that puts the box past the limit") << QByteArray(R"({"Plinth_DataMatrix":[1e6,0,0,1e6,0,0]})");
+}
+
+// A saved placement beyond the coordinate limit is not taken over: the item
+// keeps the placement it had.
+void tst_Hostile::savedPlacementLimits()
+{
+    QFETCH(QByteArray, json);
+    TestItem t(samples(), QStringLiteral("VelChemistryShaobei"));
+    VelDisciplineItem& item = *t.item;
+    item.directCreateItem({});
+    const QMatrix data = item.getDataMatirx();
+    const QRectF box = item.getBoundingBox();
+    QJsonObject state = QJsonDocument::fromJson(json).object();
+    QVERIFY(!state.isEmpty());
+    item.fromJSONObj(state);
+    QVERIFY2(finitecheck::firstNonFinite(item).isEmpty(), qPrintable(finitecheck::firstNonFinite(item)));
+    QCOMPARE(item.getDataMatirx(), data);
+    QVERIFY(testutil::fuzzyEqual(item.getBoundingBox(), box));
 }
 
 QTEST_MAIN(tst_Hostile)
