@@ -8,6 +8,7 @@
 
 #include "VelSVGBuild.h"
 #include "VelSVGPartGroup.h"
+#include "VelSVGPartPath.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -433,8 +434,10 @@ void checkWitness(VelVectorium* engine)
     auto* b = dynamic_cast<VelSVGDefinePoint*>(engine->getObj(QStringLiteral("wB"), true));
     auto* line = dynamic_cast<VelSVGDefineLine*>(engine->getObj(QStringLiteral("wLine"), true));
     auto* dis = dynamic_cast<VelSVGDefineDis*>(engine->getObj(QStringLiteral("wDis"), true));
-    VelSVGBuild* build = engine->getComponent(QStringLiteral("wBuild"));
-    QVERIFY(a && b && line && dis && build);
+    auto* path = qobject_cast<VelSVGPartPath*>(engine->getObj(QStringLiteral("wPath"), true));
+    QVERIFY(a && b && line && dis && path && engine->getComponent(QStringLiteral("wBuild")));
+    QCOMPARE(path->getPoints(), (QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}}));
+    QVERIFY(finitecheck::finite(path->getMatrix()) && path->getMatrix().isIdentity());
     VEL_COMPARE_POINT(a->getPoint(), QPointF(3, 4));
     VEL_COMPARE_POINT(b->getPoint(), QPointF(9, 12));
     VEL_COMPARE_POINT(line->getStart(), QPointF(3, 4));
