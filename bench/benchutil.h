@@ -8,6 +8,7 @@
 #include "VelDisciplineItem.h"
 #include "VelSVGBuild.h"
 #include "VelSVGDefineText.h"
+#include "VelSVGPartElement.h"
 #include "VelVectorium.h"
 
 #include <QBrush>
@@ -198,18 +199,50 @@ struct Shape
     QPen pen = Qt::NoPen;
 };
 
-inline QPen outlinePen(VelDisciplineItem& item, const QString& build)
+// The pen of a build's outline ("M") or of a part that a build draws
+// ("SAME"), in the build's colour.
+inline QPen outlinePen(VelDisciplineItem& item, const QColor& color, const QString& id, bool part)
 {
-    const QColor color = item.getColorInfo(QStringLiteral("draw"), item.getDrawColorInfo(build));
     if (!color.isValid())
         return Qt::NoPen;
-    QPen pen(color, std::max(0, item.getWidthInfo(build)), item.getPenStyle(build), Qt::RoundCap, Qt::RoundJoin);
-    return pen;
+    const bool flat = part && item.getParameters(QStringLiteral("bFlatLine")).toBool();
+    return QPen(color, std::max(0, item.getWidthInfo(id)), item.getPenStyle(id), flat ? Qt::FlatCap : Qt::RoundCap,
+                flat ? Qt::SvgMiterJoin : Qt::RoundJoin);
 }
 
-// The drawing as the engine last evaluated it, as plain shapes: for every
-// visible build its liquid (the liquid rectangle cut to the outline), then
-// its outline filled and stroked; then the visible labels as glyph outlines.
+// The parts that a build's "SAME" steps draw, in order.
+inline QVector<VelSVGPartElement*> partsDrawnBy(VelVectorium* engine, const VelSVGBuild* build)
+{
+    QVector<VelSVGPartElement*> parts;
+    for (const VelSVGBuild::Process& process : build->getProcesses()) {
+        if (process.value(QStringLiteral("action")).toString() != QLatin1String("SAME"))
+            continue;
+        const QString para = process.value(QStringLiteral("para")).toString();
+        if (para == QLatin1String("SvgSegment")) {
+            parts += engine->getParts();
+        } else if (auto* part = qobject_cast<VelSVGPartElement*>(engine->getObj(para, true))) {
+            parts.append(part);
+        }
+    }
+    return parts;
+}
+
+inline bool drawsOutline(const VelSVGBuild* build)
+{
+    for (const VelSVGBuild::Process& process : build->getProcesses()) {
+        if (process.value(QStringLiteral("action")).toString() == QLatin1String("M"))
+            return true;
+    }
+    return false;
+}
+
+// The drawing as the engine last evaluated it, as plain shapes, each drawn
+// once: for every visible build its liquid (the liquid rectangle cut to the
+// outline), then its outline (VelSVGBuild::getPath(), which holds the parts
+// that it draws too) or, for a build of parts alone, each part's outline;
+// then the visible labels as glyph outlines. Parts stay apart because Qt
+// strokes a path of several subpaths much more slowly than the same
+// subpaths one by one, which would slow the peers down for nothing.
 inline QVector<Shape> shapesOf(VelDisciplineItem& item)
 {
     QVector<Shape> shapes;
@@ -239,14 +272,25 @@ inline QVector<Shape> shapesOf(VelDisciplineItem& item)
             if (!liquid.path.isEmpty())
                 shapes.append(liquid);
         }
-        Shape shape;
-        shape.path = outline;
         const QString fill = item.getFillColorInfo(id);
         const QColor fillColor = fill.isEmpty() ? QColor() : item.getColorInfo(QStringLiteral("fill"), fill);
-        if (fillColor.isValid())
-            shape.brush = QBrush(fillColor);
-        shape.pen = outlinePen(item, id);
-        shapes.append(shape);
+        const QColor drawColor = item.getColorInfo(QStringLiteral("draw"), item.getDrawColorInfo(id));
+        const auto add = [&](const QPainterPath& path, const QString& penId, bool part) {
+            Shape shape;
+            shape.path = path;
+            // Fewer than three elements enclose nothing to fill.
+            if (fillColor.isValid() && path.elementCount() >= 3)
+                shape.brush = QBrush(fillColor);
+            shape.pen = outlinePen(item, drawColor, penId, part);
+            if (!path.isEmpty())
+                shapes.append(shape);
+        };
+        if (drawsOutline(build)) {
+            add(outline, id, false);
+        } else {
+            for (VelSVGPartElement* part : partsDrawnBy(engine, build))
+                add(data.map(*part->getPath()), part->getId(), true);
+        }
     }
     for (VelSVGElement* element : engine->getTexts()) {
         auto* text = dynamic_cast<VelSVGDefineText*>(element);
@@ -336,9 +380,10 @@ inline QByteArray svgOf(const QVector<Shape>& shapes, const QRectF& view, int pi
             const QColor c = shape.pen.color();
             // Qt draws a zero-width pen one pixel wide; SVG would draw nothing.
             const qreal width = shape.pen.widthF() > 0 ? shape.pen.widthF() : view.width() / pixels;
-            svg += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"round\" "
-                                  "stroke-linejoin=\"round\"")
-                       .arg(svgColor(c), svgNumber(width));
+            const bool round = shape.pen.capStyle() == Qt::RoundCap;
+            svg += QStringLiteral(" stroke=\"%1\" stroke-width=\"%2\" stroke-linecap=\"%3\" stroke-linejoin=\"%4\"")
+                       .arg(svgColor(c), svgNumber(width), round ? QStringLiteral("round") : QStringLiteral("butt"),
+                            round ? QStringLiteral("round") : QStringLiteral("miter"));
             if (c.alpha() != 255)
                 svg += QStringLiteral(" stroke-opacity=\"%1\"").arg(svgNumber(c.alphaF()));
         }
@@ -348,13 +393,16 @@ inline QByteArray svgOf(const QVector<Shape>& shapes, const QRectF& view, int pi
     return svg.toUtf8();
 }
 
-// The floor of any QPainter-based engine: the same shapes, painted directly.
+// The floor of any QPainter-based engine: the same shapes, painted directly,
+// each filled and then stroked (QPainter takes its quicker ways for a path
+// drawn with one of pen or brush than with both).
 inline void paintShapes(QPainter& painter, const QVector<Shape>& shapes)
 {
     for (const Shape& shape : shapes) {
-        painter.setPen(shape.pen);
-        painter.setBrush(shape.brush);
-        painter.drawPath(shape.path);
+        if (shape.brush.style() != Qt::NoBrush)
+            painter.fillPath(shape.path, shape.brush);
+        if (shape.pen.style() != Qt::NoPen)
+            painter.strokePath(shape.path, shape.pen);
     }
 }
 

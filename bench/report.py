@@ -5,8 +5,10 @@ Usage: report.py RESULTS_DIR [--markdown]
 
 RESULTS_DIR holds samples.json and drag.json (Google Benchmark JSON, with
 repetitions), memory.json (bench_memory's line) and, when massif ran,
-massif/<point>.massif snapshots. Times are medians over the repetitions of
-CPU time. Writes RESULTS_DIR/summary.json for plot.py.
+massif/<point>.massif snapshots. Times are CPU times, the fastest of the
+repetitions: the work is the same in every repetition, and what else the
+machine runs can only slow one down (the medians are kept in summary.json).
+Writes RESULTS_DIR/summary.json for plot.py.
 """
 
 import json
@@ -25,25 +27,25 @@ GOALS = {
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 
 
-def medians(path):
-    """name -> {"time": seconds, counters...}, from the median aggregates."""
+def fastest(path):
+    """name -> {"time": seconds, "median": seconds, counters...}."""
     with open(path) as f:
         data = json.load(f)
     out = {}
-    singles = {}
     for b in data.get("benchmarks", []):
         if b.get("error_occurred") or "cpu_time" not in b:
             continue
         name = b.get("run_name", b["name"])
-        entry = {k: v for k, v in b.items() if isinstance(v, (int, float)) and not isinstance(v, bool)}
-        entry["time"] = b["cpu_time"] * UNIT[b.get("time_unit", "ns")]
+        seconds = b["cpu_time"] * UNIT[b.get("time_unit", "ns")]
         if b.get("run_type") == "aggregate":
-            if b.get("aggregate_name") == "median":
-                out[name] = entry
-        else:
-            singles.setdefault(name, entry)
-    for name, entry in singles.items():
-        out.setdefault(name, entry)
+            if b.get("aggregate_name") == "median" and name in out:
+                out[name]["median"] = seconds
+            continue
+        entry = {k: v for k, v in b.items() if isinstance(v, (int, float)) and not isinstance(v, bool)}
+        entry["time"] = seconds
+        if name not in out or seconds < out[name]["time"]:
+            entry["median"] = out.get(name, {}).get("median", seconds)
+            out[name] = entry
     return out
 
 
@@ -74,8 +76,8 @@ def main():
         sys.exit(__doc__)
     folder = sys.argv[1]
     markdown = "--markdown" in sys.argv[2:]
-    samples = medians(os.path.join(folder, "samples.json"))
-    drag = medians(os.path.join(folder, "drag.json"))
+    samples = fastest(os.path.join(folder, "samples.json"))
+    drag = fastest(os.path.join(folder, "drag.json"))
 
     # In the collection's order, which is the order of registration.
     types = sorted((name.partition("/")[2] for name in samples if name.startswith("Load/")),
