@@ -596,14 +596,20 @@ VelDisciplineItem::Placement VelDisciplineItem::placement() const
     return {dataMatrix, rotationAngle, getBoundingBox(), matrix()};
 }
 
+void VelDisciplineItem::setPlacement(const Placement& p)
+{
+    dataMatrix = p.data;
+    rotationAngle = p.angle;
+    setMatrix(p.turn);
+    setBoundingBox(p.box, true);
+}
+
 void VelDisciplineItem::keepUsablePlacement(const Placement& before)
 {
     if (usablePlacement(dataMatrix, getBoundingBox()))
         return;
-    dataMatrix = before.data;
-    rotationAngle = before.angle;
+    setPlacement(before);
     refreshGeometry(false);
-    setMatrix(before.turn);
     setBoundingBox(before.box, true);
 }
 
@@ -709,6 +715,7 @@ void VelDisciplineItem::getJSONObj(QJsonObject& json)
 void VelDisciplineItem::fromJSONObj(QJsonObject& json)
 {
     prepareGeometryChange();
+    const Placement before = placement();
     Plinth::VelPrimitiveItem::fromJSONObj(json);
 
     const QLatin1String xKey("Discipline_xCreate");
@@ -718,6 +725,9 @@ void VelDisciplineItem::fromJSONObj(QJsonObject& json)
         yCreate = *y;
     if (json.contains(xKey))
         dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, xCreate, yCreate);
+    // A saved placement beyond the coordinate limit is not taken over.
+    if (!usablePlacement(dataMatrix, getBoundingBox()))
+        setPlacement(before);
 
     const QLatin1String widthKey("ArtObj_Width");
     if (json.contains(widthKey)) {
@@ -751,6 +761,7 @@ void VelDisciplineItem::fromJSONObj(QJsonObject& json)
         engine->buildSVG();
         setBoundingBox(engine->boundingRect(), true);
     }
+    keepUsablePlacement(before);
     const QLatin1String eraserKey("IgnoreEraser");
     if (json.contains(eraserKey))
         setParameters(eraserKey, json.value(eraserKey).toVariant());

@@ -156,6 +156,7 @@ private:
         QMatrix turn;
     };
     Placement placement() const;
+    void setPlacement(const Placement& placement);
     /// Puts `before` back when the placement has left the coordinate limit
     /// (or has no finite inverse): single-precision geometry would lose the
     /// drawing there, or overflow to infinity.

@@ -8,6 +8,7 @@
 
 #include "VelSVGBuild.h"
 #include "VelSVGPartGroup.h"
+#include "VelSVGPartPath.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -433,8 +434,10 @@ void checkWitness(VelVectorium* engine)
     auto* b = dynamic_cast<VelSVGDefinePoint*>(engine->getObj(QStringLiteral("wB"), true));
     auto* line = dynamic_cast<VelSVGDefineLine*>(engine->getObj(QStringLiteral("wLine"), true));
     auto* dis = dynamic_cast<VelSVGDefineDis*>(engine->getObj(QStringLiteral("wDis"), true));
-    VelSVGBuild* build = engine->getComponent(QStringLiteral("wBuild"));
-    QVERIFY(a && b && line && dis && build);
+    auto* path = qobject_cast<VelSVGPartPath*>(engine->getObj(QStringLiteral("wPath"), true));
+    QVERIFY(a && b && line && dis && path && engine->getComponent(QStringLiteral("wBuild")));
+    QCOMPARE(path->getPoints(), (QVector<QPointF>{{0, 0}, {10, 0}, {10, 10}}));
+    QVERIFY(finitecheck::finite(path->getMatrix()) && path->getMatrix().isIdentity());
     VEL_COMPARE_POINT(a->getPoint(), QPointF(3, 4));
     VEL_COMPARE_POINT(b->getPoint(), QPointF(9, 12));
     VEL_COMPARE_POINT(line->getStart(), QPointF(3, 4));
@@ -486,6 +489,8 @@ private slots:
     void samplesWithHostileState();
     void placementLimits_data();
     void placementLimits();
+    void savedPlacementLimits_data();
+    void savedPlacementLimits();
 };
 
 void tst_Hostile::templates_data()
@@ -793,6 +798,33 @@ void tst_Hostile::placementLimits()
     for (VelSVGElement* editor : item.getEngine()->getEditors())
         QVERIFY(finitecheck::finite(item.getParameters(editor->getId()).toPointF()));
     QCOMPARE(item.getDataMatirx() == data && item.getBoundingBox() == box && item.getRotationAngle() == angle, kept);
+}
+
+void tst_Hostile::savedPlacementLimits_data()
+{
+    QTest::addColumn<QByteArray>("json");
+    // Found by fuzzing: finite and invertible, but the box overflowed.
+    QTest::newRow("matrix entry 1e285") << QByteArray(R"({"Plinth_DataMatrix":[1e-38,0,0,1e285,38,38]})");
+    QTest::newRow("offset past the limit") << QByteArray(R"({"Plinth_DataMatrix":[1,0,0,1,1e8,0]})");
+    QTest::newRow("scale that puts the box past the limit") << QByteArray(R"({"Plinth_DataMatrix":[1e6,0,0,1e6,0,0]})");
+}
+
+// A saved placement beyond the coordinate limit is not taken over: the item
+// keeps the placement it had.
+void tst_Hostile::savedPlacementLimits()
+{
+    QFETCH(QByteArray, json);
+    TestItem t(samples(), QStringLiteral("VelChemistryShaobei"));
+    VelDisciplineItem& item = *t.item;
+    item.directCreateItem({});
+    const QMatrix data = item.getDataMatirx();
+    const QRectF box = item.getBoundingBox();
+    QJsonObject state = QJsonDocument::fromJson(json).object();
+    QVERIFY(!state.isEmpty());
+    item.fromJSONObj(state);
+    QVERIFY2(finitecheck::firstNonFinite(item).isEmpty(), qPrintable(finitecheck::firstNonFinite(item)));
+    QCOMPARE(item.getDataMatirx(), data);
+    QVERIFY(testutil::fuzzyEqual(item.getBoundingBox(), box));
 }
 
 QTEST_MAIN(tst_Hostile)

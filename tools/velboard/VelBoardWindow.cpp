@@ -107,7 +107,13 @@ VelBoardWindow::VelBoardWindow(const QString& pluginFile, QWidget* parent)
     updateTitle();
 }
 
-VelBoardWindow::~VelBoardWindow() = default;
+VelBoardWindow::~VelBoardWindow()
+{
+    // The scene is deleted with the window's children, after this part of
+    // the window has gone; its last signals must not reach the window.
+    boardScene->undoStack()->disconnect(this);
+    boardScene->disconnect(this);
+}
 
 void VelBoardWindow::createActions()
 {
