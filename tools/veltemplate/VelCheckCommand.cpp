@@ -49,8 +49,8 @@ int VelCheckCommand::run(const QCommandLineParser& parser, const QStringList& ar
         return Failure;
     QStringList types = arguments.mid(1);
     for (const QString& type : qAsConst(types)) {
-        if (document.typeEntry(type).isNull())
-            return inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+        if (!hasType(document, type))
+            return Failure;
     }
 
     VelVocabularyCoverage coverage;

@@ -35,8 +35,8 @@ int VelDumpCommand::run(const QCommandLineParser& parser, const QStringList& arg
     if (!loadDocument(arguments.at(0), document))
         return Failure;
     const QString type = arguments.at(1);
-    if (document.typeEntry(type).isNull())
-        return inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+    if (!hasType(document, type))
+        return Failure;
     VelItemSession session(document.collection(), type);
     if (!session.apply(itemOptions, error))
         return inputError(error);

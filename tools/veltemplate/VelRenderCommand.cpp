@@ -105,8 +105,8 @@ int VelRenderCommand::run(const QCommandLineParser& parser, const QStringList& a
     if (!loadDocument(arguments.at(0), document))
         return Failure;
     const QString type = arguments.at(1);
-    if (document.typeEntry(type).isNull())
-        return inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+    if (!hasType(document, type))
+        return Failure;
     VelItemSession session(document.collection(), type);
     if (!session.apply(itemOptions, error))
         return inputError(error);

@@ -112,6 +112,14 @@ bool VelToolCommand::loadDocument(const QString& path, VelTemplateDocument& docu
     return false;
 }
 
+bool VelToolCommand::hasType(const VelTemplateDocument& document, const QString& type) const
+{
+    if (!document.typeEntry(type).isNull())
+        return true;
+    inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+    return false;
+}
+
 void VelToolCommand::addScaleOptions(QCommandLineParser& parser)
 {
     parser.addOption(scaleDpiOption);

@@ -59,6 +59,8 @@ protected:
     int inputError(const QString& message) const;
     // Loads the collection, or prints why not.
     bool loadDocument(const QString& path, VelTemplateDocument& document) const;
+    // Whether the collection has `type`, or prints that it has not.
+    bool hasType(const VelTemplateDocument& document, const QString& type) const;
 
     // --scale-dpi and --scale-factor: the application's "scaleDpi" and
     // "scalefactor" for the commands that create items.
