@@ -124,7 +124,7 @@ struct VelSVGBuild::Action
     bool namesArcStart;
 };
 
-const VelSVGBuild::Action* VelSVGBuild::findAction(const QString& word)
+const VelSVGBuild::Action* VelSVGBuild::findAction(const QStringRef& word)
 {
     static const Action table[] = {
         {QLatin1String("M"), &VelSVGBuild::buildMove, &VelSVGBuild::paintOutline, true},
@@ -167,7 +167,41 @@ QVector<VelSVGBuild::Process> VelSVGBuild::parseProcess(const QString& text)
 void VelSVGBuild::setProcesses(const QVector<Process>& list)
 {
     processes = list;
+    processText.clear();
+    processesPending = false;
     compileSteps();
+}
+
+// The grammar of parseProcess, read straight into steps.
+void VelSVGBuild::setProcessText(const QString& text)
+{
+    processes.clear();
+    processText = text;
+    processesPending = true;
+    steps.clear();
+    int lastStart = -1;
+    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char(' '));
+    steps.reserve(size_t(pieces.size()));
+    for (const QStringRef& piece : pieces) {
+        const int underscore = piece.indexOf(QLatin1Char('_'));
+        if (underscore < 0) {
+            appendStep(piece, QString(), lastStart);
+            continue;
+        }
+        const int next = piece.indexOf(QLatin1Char('_'), underscore + 1);
+        const QStringRef para = piece.mid(underscore + 1, next < 0 ? -1 : next - underscore - 1);
+        appendStep(piece.left(underscore), para.toString(), lastStart);
+    }
+}
+
+const QVector<VelSVGBuild::Process>& VelSVGBuild::getProcesses() const
+{
+    if (processesPending) {
+        processes = parseProcess(processText);
+        processText.clear();
+        processesPending = false;
+    }
+    return processes;
 }
 
 // An arc starts at the element named by the last "M" or "L" before it. "LA"
@@ -181,17 +215,22 @@ void VelSVGBuild::compileSteps()
     steps.reserve(size_t(processes.size()));
     int lastStart = -1;
     for (const Process& process : qAsConst(processes)) {
-        Step step;
-        step.action = findAction(process.value(QStringLiteral("action")).toString());
-        const QString para = process.value(QStringLiteral("para")).toString();
-        step.ref = VelSVGRef(para);
-        step.allParts = para == QLatin1String("SvgSegment");
-        if (step.action && step.action->build == &VelSVGBuild::buildArc)
-            step.arcStart = lastStart;
-        if (step.action && step.action->namesArcStart)
-            lastStart = int(steps.size());
-        steps.push_back(step);
+        const QString word = process.value(QStringLiteral("action")).toString();
+        appendStep(QStringRef(&word), process.value(QStringLiteral("para")).toString(), lastStart);
     }
+}
+
+void VelSVGBuild::appendStep(const QStringRef& word, const QString& para, int& lastStart)
+{
+    Step step;
+    step.action = findAction(word);
+    step.ref = VelSVGRef(para);
+    step.allParts = para == QLatin1String("SvgSegment");
+    if (step.action && step.action->build == &VelSVGBuild::buildArc)
+        step.arcStart = lastStart;
+    if (step.action && step.action->namesArcStart)
+        lastStart = int(steps.size());
+    steps.push_back(std::move(step));
 }
 
 QVariant VelSVGBuild::getParameters(QString name)
@@ -224,7 +263,7 @@ void VelSVGBuild::setParameters(QString name, QVariant value)
 void VelSVGBuild::changeValue(QString name, QVariant value)
 {
     if (name == QLatin1String("Process"))
-        setProcesses(parseProcess(value.toString()));
+        setProcessText(value.toString());
 }
 
 void VelSVGBuild::addLiquidPoint(const QString& pointId)

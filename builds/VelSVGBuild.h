@@ -65,8 +65,10 @@ public:
 
     /// Replaces the steps.
     void setProcesses(const QVector<Process>& list);
+    /// Replaces the steps by those of a process text: setProcesses(parseProcess(text)).
+    void setProcessText(const QString& text);
     /// The steps, in order.
-    const QVector<Process>& getProcesses() const { return processes; }
+    const QVector<Process>& getProcesses() const;
     /// The box of the last outline, in template coordinates.
     QRectF getCompactBoundingBox() const { return compactBoundingBox; }
     /// The last outline, in template coordinates.
@@ -94,8 +96,9 @@ private:
         int arcStart = -1;     // for "A": the step that names the arc's start element
     };
 
-    static const Action* findAction(const QString& word);
+    static const Action* findAction(const QStringRef& word);
     void compileSteps();
+    void appendStep(const QStringRef& word, const QString& para, int& lastStart);
 
     void buildMove(const Step& step, QPainterPath& out);
     void buildLine(const Step& step, QPainterPath& out);
@@ -111,7 +114,11 @@ private:
     VelVectorium* engine = nullptr;
     VelDisciplineItem* item = nullptr;
     QDomElement element;
-    QVector<Process> processes;
+    /// Drawing needs only the compiled steps: the process maps of a text are
+    /// made when first asked for.
+    mutable QVector<Process> processes;
+    mutable QString processText;
+    mutable bool processesPending = false;
     QRectF compactBoundingBox;
     std::unique_ptr<QPainterPath> path;
     QString id;

@@ -461,15 +461,21 @@ VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QSt
 QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text)
 {
     QVector<EditAction> actions;
-    const QStringList items = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QVector<QStringRef> items = text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
     actions.reserve(items.size());
     // As in the build's process grammar, an item's second "_" ends its arguments.
-    for (const QString& item : items) {
-        const QStringList parts = item.split(QLatin1Char('_'));
-        if (parts.size() < 2)
-            actions.append(makeEditAction(item, QStringList()));
-        else
-            actions.append(makeEditAction(parts.at(0), parts.at(1).split(QLatin1Char(','))));
+    for (const QStringRef& item : items) {
+        const int underscore = item.indexOf(QLatin1Char('_'));
+        if (underscore < 0) {
+            actions.append(makeEditAction(item.toString(), QStringList()));
+            continue;
+        }
+        const int next = item.indexOf(QLatin1Char('_'), underscore + 1);
+        const QStringRef arguments = item.mid(underscore + 1, next < 0 ? -1 : next - underscore - 1);
+        QStringList paras;
+        for (const QStringRef& argument : arguments.split(QLatin1Char(',')))
+            paras.append(argument.toString());
+        actions.append(makeEditAction(item.left(underscore).toString(), paras));
     }
     return actions;
 }

@@ -29,6 +29,7 @@ VelSVGDefineBool::VelSVGDefineBool(VelVectorium* engine_, VelDisciplineItem* ite
 {
     if (!methodEntry)
         return;
+    reserveParas(methodEntry->paraCount + methodEntry->defaultCount);
     appendParas(methodEntry->paraCount);
     for (int i = 0; i < methodEntry->defaultCount; ++i) {
         if (!appendOptionalPara(methodEntry->paraCount + 1 + i))

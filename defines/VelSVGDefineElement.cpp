@@ -5,8 +5,7 @@
 
 VelSVGDefineElement::VelSVGDefineElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGElement(engine_, item_, element_), method(readString(QStringLiteral("method")))
-{
-}
+{}
 
 VelSVGDefineElement::~VelSVGDefineElement() = default;
 
@@ -24,7 +23,8 @@ void VelSVGDefineElement::setParameters(QString name, QVariant value)
     VelSVGElement::setParameters(name, value);
 }
 
-void VelSVGDefineElement::recaculate() {}
+void VelSVGDefineElement::recaculate()
+{}
 
 void VelSVGDefineElement::changeValue(QString name, QVariant value)
 {
@@ -48,15 +48,18 @@ QPointF VelSVGDefineElement::editProcess(QPointF)
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::loadOtherInfo(QDomElement) {}
-void VelSVGDefineElement::buildOtherInfo(QJsonObject) {}
+void VelSVGDefineElement::loadOtherInfo(QDomElement)
+{}
+void VelSVGDefineElement::buildOtherInfo(QJsonObject)
+{}
 
 QPointF VelSVGDefineElement::getDirPoint(QPointF, QPointF)
 {
     return QPointF(0, 0);
 }
 
-void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*) {}
+void VelSVGDefineElement::paint(QPainter*, bool, VelDisciplineItem*)
+{}
 
 namespace {
 
@@ -82,20 +85,26 @@ QString VelSVGDefineElement::appendPara(int position)
     return text;
 }
 
+void VelSVGDefineElement::reserveParas(int count)
+{
+    paras.reserve(count);
+    refs.reserve(count);
+}
+
 void VelSVGDefineElement::appendParas(int count)
 {
-    paras.reserve(paras.size() + count);
-    refs.reserve(refs.size() + count);
+    reserveParas(paras.size() + count);
     for (int i = 1; i <= count; ++i)
         appendPara(i);
 }
 
 bool VelSVGDefineElement::appendOptionalPara(int position)
 {
-    const QString name = paraName(position);
-    if (!element.hasAttribute(name))
+    // One lookup: the node answers both whether the attribute is there and its value.
+    const QDomAttr attribute = element.attributeNode(paraName(position));
+    if (attribute.isNull())
         return false;
-    appendParaText(element.attribute(name));
+    appendParaText(attribute.value());
     return true;
 }
 

@@ -52,6 +52,8 @@ protected:
     QString appendPara(int position);
     /// Appends "para1" to "para<count>".
     void appendParas(int count);
+    /// Makes room for `count` arguments in all.
+    void reserveParas(int count);
     /// Appends "para<position>" only if the element carries it; returns whether it did.
     bool appendOptionalPara(int position);
     /// Appends an argument given as text.

@@ -324,17 +324,21 @@ void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
     dirRef = VelSVGRef(dir);
     boolName = editor.attribute(QStringLiteral("bool"));
     boolRefs.clear();
-    for (const QString& name : boolName.split(QLatin1Char(','), Qt::SkipEmptyParts))
-        boolRefs.append(VelSVGRef(name));
+    for (const QStringRef& name : boolName.splitRef(QLatin1Char(','), Qt::SkipEmptyParts))
+        boolRefs.append(VelSVGRef(name.toString()));
     results = VelSVGTool::parseEditActions(editor.attribute(QStringLiteral("result")));
 }
 
+// "liquid:<build>" (a third ":" part turns the own pass off), read without
+// splitting: the same answer as split(':') gives.
 void VelSVGDefinePoint::readSpecial()
 {
-    const QStringList parts = special.split(QLatin1Char(':'));
-    const bool liquid = parts.size() >= 2 && parts.first() == QLatin1String("liquid") && !parts.at(1).isEmpty();
-    liquidBuild = liquid ? parts.at(1) : QString();
-    liquidOwnPass = liquid && parts.size() == 2;
+    const int first = special.indexOf(QLatin1Char(':'));
+    const int second = first < 0 ? -1 : special.indexOf(QLatin1Char(':'), first + 1);
+    const QStringRef build = first < 0 ? QStringRef() : special.midRef(first + 1, second < 0 ? -1 : second - first - 1);
+    const bool liquid = first >= 0 && special.leftRef(first) == QLatin1String("liquid") && !build.isEmpty();
+    liquidBuild = liquid ? build.toString() : QString();
+    liquidOwnPass = liquid && second < 0;
 }
 
 void VelSVGDefinePoint::readLiquidConnectRight(const QString& text)

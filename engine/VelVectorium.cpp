@@ -63,20 +63,30 @@ const QHash<QString, PartFactory>& partFactories()
     return table;
 }
 
-// "type" of a define -> its class.
-const QHash<QString, DefineFactory>& defineFactories()
+// "type" of a define -> its class. Eight words: a scan that compares lengths
+// first is quicker than hashing the word.
+DefineFactory defineFactory(const QString& type)
 {
-    static const QHash<QString, DefineFactory> table = {
-        {QStringLiteral("line"), &makeDefine<VelSVGDefineLine>},
-        {QStringLiteral("point"), &makeDefine<VelSVGDefinePoint>},
-        {QStringLiteral("dis"), &makeDefine<VelSVGDefineDis>},
-        {QStringLiteral("bool"), &makeDefine<VelSVGDefineBool>},
-        {QStringLiteral("circle"), &makeDefine<VelSVGDefineCircle>},
-        {QStringLiteral("matrix"), &makeDefine<VelSVGDefineMatrix>},
-        {QStringLiteral("text"), &makeDefine<VelSVGDefineText>},
-        {QStringLiteral("customizePoint"), &makeDefine<VelSVGDefineCustomizePoint>},
+    struct Entry
+    {
+        QLatin1String type;
+        DefineFactory make;
     };
-    return table;
+    static const Entry table[] = {
+        {QLatin1String("line"), &makeDefine<VelSVGDefineLine>},
+        {QLatin1String("point"), &makeDefine<VelSVGDefinePoint>},
+        {QLatin1String("dis"), &makeDefine<VelSVGDefineDis>},
+        {QLatin1String("bool"), &makeDefine<VelSVGDefineBool>},
+        {QLatin1String("circle"), &makeDefine<VelSVGDefineCircle>},
+        {QLatin1String("matrix"), &makeDefine<VelSVGDefineMatrix>},
+        {QLatin1String("text"), &makeDefine<VelSVGDefineText>},
+        {QLatin1String("customizePoint"), &makeDefine<VelSVGDefineCustomizePoint>},
+    };
+    for (const Entry& entry : table) {
+        if (type.size() == entry.type.size() && type == entry.type)
+            return entry.make;
+    }
+    return nullptr;
 }
 
 // The id that getObj searches for: with exact false, the text from the first
@@ -110,8 +120,7 @@ inline void prefetchDefinition(const void* definition)
 #endif
 }
 
-template <typename T>
-bool removeFirst(QVector<T*>& list, T* value)
+template <typename List, typename T> bool removeFirst(List& list, T* value)
 {
     const int i = list.indexOf(value);
     if (i < 0)
@@ -209,7 +218,7 @@ void VelVectorium::loadSVGElement(QDomElement element)
     const QString tag = element.tagName();
     if (tag == QLatin1String("define")) {
         const QString type = element.attribute(QStringLiteral("type"));
-        const DefineFactory make = defineFactories().value(type);
+        const DefineFactory make = defineFactory(type);
         if (!make)
             return;
         VelSVGElement* define = make(this, item, element);
@@ -221,7 +230,7 @@ void VelVectorium::loadSVGElement(QDomElement element)
         builds.append(build);
         buildIndex[build->getId()].append(build);
         if (element.hasAttribute(QStringLiteral("process")))
-            build->setProcesses(VelSVGBuild::parseProcess(element.attribute(QStringLiteral("process"))));
+            build->setProcessText(element.attribute(QStringLiteral("process")));
     } else if (tag == QLatin1String("editor")) {
         // Only definitions carry editing information: an editor naming
         // nothing, or naming a drawing part, is skipped.
@@ -289,7 +298,7 @@ int VelVectorium::registryRank(const IndexEntry& entry) const
 void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
 {
     indexChanged();
-    QVector<IndexEntry>& bucket = objIndex[element->getId()];
+    Bucket<IndexEntry>& bucket = objIndex[element->getId()];
     const IndexEntry entry{element, isPart};
     if (bucket.isEmpty()) {
         bucket.append(entry);
@@ -297,8 +306,8 @@ void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
     }
     // Shared ids are rare: place the entry by its position in the registries.
     const int rank = registryRank(entry);
-    auto pos = std::find_if(bucket.begin(), bucket.end(),
-                            [&](const IndexEntry& other) { return registryRank(other) > rank; });
+    auto pos =
+        std::find_if(bucket.begin(), bucket.end(), [&](const IndexEntry& other) { return registryRank(other) > rank; });
     bucket.insert(pos, entry);
 }
 
@@ -355,7 +364,7 @@ bool VelVectorium::releaseSvgBuild(const QString& id)
     if (!build)
         return false;
     removeFirst(builds, build);
-    QVector<VelSVGBuild*>& bucket = buildIndex[id];
+    Bucket<VelSVGBuild*>& bucket = buildIndex[id];
     removeFirst(bucket, build);
     if (bucket.isEmpty())
         buildIndex.remove(id);

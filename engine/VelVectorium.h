@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QRectF>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVariant>
 #include <QVector>
 
@@ -177,10 +178,12 @@ private:
     QVector<VelSVGBuild*> builds;
     QVector<VelSVGElement*> texts;
 
-    QHash<QString, QVector<IndexEntry>> objIndex;
+    /// Ids are nearly always unique: a bucket holds its first entry in place.
+    template <typename T> using Bucket = QVarLengthArray<T, 1>;
+    QHash<QString, Bucket<IndexEntry>> objIndex;
     quint64 indexState = 0;
-    QHash<QString, QVector<VelSVGElement*>> editorIndex;
-    QHash<QString, QVector<VelSVGBuild*>> buildIndex;
+    QHash<QString, Bucket<VelSVGElement*>> editorIndex;
+    QHash<QString, Bucket<VelSVGBuild*>> buildIndex;
     /// Elements and builds that deleteSVGElement took out of the registries:
     /// unlisted, but kept alive until the engine goes, as editors and texts may
     /// still point at them.
