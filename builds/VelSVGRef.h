@@ -15,7 +15,8 @@ class VelSVGElement;
 struct VelSVGRef
 {
     /// What `id` named when VelVectorium::resolve last looked it up, and the
-    /// state of that engine's id index then; valid only while it is unchanged.
+    /// state of that engine's id index then, which the engine compares to
+    /// tell whether the answer still holds.
     mutable VelSVGElement* resolved = nullptr;
     mutable quint64 resolvedAt = 0;
     int index = 0; // indexText as a decimal integer (0 when unreadable)

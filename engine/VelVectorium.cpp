@@ -261,19 +261,22 @@ VelSVGElement* VelVectorium::getObj(const QString& id, bool exact) const
 
 VelSVGElement* VelVectorium::resolve(const VelSVGRef& reference) const
 {
-    if (reference.resolvedAt != indexState) {
+    const quint64 valid = reference.resolved ? answerState : indexState;
+    if (reference.resolvedAt != valid) {
         reference.resolved = getObj(reference.id, true);
-        reference.resolvedAt = indexState;
+        reference.resolvedAt = reference.resolved ? answerState : indexState;
     }
     return reference.resolved;
 }
 
-void VelVectorium::indexChanged()
+void VelVectorium::indexChanged(bool answersKept)
 {
     // Shared by all engines, so that a reference resolved against one engine
     // (the empty reference is shared) never passes as resolved against another.
     static std::atomic<quint64> states{0};
     indexState = states.fetch_add(1, std::memory_order_relaxed) + 1;
+    if (!answersKept)
+        answerState = indexState;
 }
 
 VelSVGBuild* VelVectorium::getComponent(const QString& id) const
@@ -297,9 +300,10 @@ int VelVectorium::registryRank(const IndexEntry& entry) const
 
 void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
 {
-    indexChanged();
     Bucket<IndexEntry>& bucket = objIndex[element->getId()];
     const IndexEntry entry{element, isPart};
+    // The first element of an id changes only the answers that found nothing.
+    indexChanged(bucket.isEmpty());
     if (bucket.isEmpty()) {
         bucket.append(entry);
         return;

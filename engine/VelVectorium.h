@@ -57,8 +57,10 @@ public:
     VelSVGBuild* getComponent(const QString& id) const;
     /// The first control point (edited definition) with that id, or null.
     VelSVGElement* getEditor(const QString& id) const;
-    /// getObj(reference.id, true), remembered in the reference until the id
-    /// index next changes (an element added, removed or renamed, or release).
+    /// getObj(reference.id, true), remembered in the reference until the
+    /// answer may have changed: an element found stays valid until an element
+    /// is removed or renamed, joins an id already in use, or release; "none"
+    /// stays valid until the id index next changes in any way.
     VelSVGElement* resolve(const VelSVGRef& reference) const;
     /// Changes whenever the id index changes; never the same in two engines.
     quint64 getIndexState() const { return indexState; }
@@ -164,8 +166,9 @@ private:
     void editorIndexRemoveFirst(VelSVGElement* element, const QString& id);
     void editorIndexRebuild();
     /// Gives the id index a state never used before by any engine, which
-    /// makes every reference resolved against an earlier state look again.
-    void indexChanged();
+    /// makes every reference resolved against an earlier state look again;
+    /// with `answersKept`, only those that found nothing (a new id was added).
+    void indexChanged(bool answersKept = false);
 
     int radius = 10;
     bool reComputeBoundingRect = false;
@@ -182,6 +185,9 @@ private:
     template <typename T> using Bucket = QVarLengthArray<T, 1>;
     QHash<QString, Bucket<IndexEntry>> objIndex;
     quint64 indexState = 0;
+    /// The state at the last change that could alter an answer found: every
+    /// change but the first element of an id.
+    quint64 answerState = 0;
     QHash<QString, Bucket<VelSVGElement*>> editorIndex;
     QHash<QString, Bucket<VelSVGBuild*>> buildIndex;
     /// Elements and builds that deleteSVGElement took out of the registries:

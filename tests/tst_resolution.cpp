@@ -58,6 +58,7 @@ private slots:
     void idChanges();
     void releasedElementResolvesToNothing();
     void loadedPartComesFirst();
+    void loadedElementAnswersMissingName();
     void argumentChanges_data();
     void argumentChanges();
     void processChange();
@@ -119,6 +120,25 @@ void tst_Resolution::loadedPartComesFirst()
     engine->loadSVG(collection, QStringLiteral("T"));
     engine->buildSVG();
     VEL_COMPARE_POINT(pointOf(engine, "m"), QPointF(50, 60));
+}
+
+// A name that found nothing is looked up again once an element takes it,
+// while the answers found before stay.
+void tst_Resolution::loadedElementAnswersMissingName()
+{
+    auto t = makeItem(QString::fromLatin1(middle));
+    VelVectorium* engine = t->engine();
+    element(engine, "m")->changeValue(QStringLiteral("Para2"), QStringLiteral("X"));
+    engine->buildSVG();
+    VEL_COMPARE_POINT(pointOf(engine, "m"), QPointF(5, 10));
+    QDomDocument more;
+    const QDomElement collection = testutil::parseCollection(
+        testutil::collectionOf(QStringLiteral("T"),
+                               R"(<logic><define id="X" type="point" method="null" para1="50" para2="80"/></logic>)"),
+        more);
+    engine->loadSVG(collection, QStringLiteral("T"));
+    engine->buildSVG();
+    VEL_COMPARE_POINT(pointOf(engine, "m"), QPointF(30, 50));
 }
 
 // "ParaN" replaces an argument; plain ids and "id:n" positions in either
