@@ -6,6 +6,8 @@
 #include "VelSVGBuild.h"
 #include "VelSVGPartElement.h"
 
+#include <QFile>
+
 namespace {
 
 // Fixed positions that the processes of these tests name.
@@ -103,6 +105,7 @@ private slots:
     void sameUsesThePartsOwnMatrix();
     void customizedIgnoresProcesses();
     void changeProcess();
+    void textAndMapsAgreeOnSamples();
     void parameters();
     void liquidEntries();
     void nonFiniteLiquidInfoIsRefused();
@@ -327,6 +330,45 @@ void tst_Builds::changeProcess()
     build->changeValue(QStringLiteral("Visible"), false);
     QCOMPARE(build->getProcesses().size(), 3);
     QVERIFY(build->isVisible());
+}
+
+// Loading compiles a build's steps straight from its process text; the same
+// steps from the process maps draw the same outline, on every sample build.
+void tst_Builds::textAndMapsAgreeOnSamples()
+{
+    QFile file(QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    QVERIFY(document.setContent(&file));
+    const QDomElement collection = document.documentElement();
+    int compared = 0;
+    for (QDomElement entry = collection.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString type = entry.attribute(QStringLiteral("id"));
+        VelDisciplineItem item(collection, type);
+        VelVectorium* engine = item.getEngine();
+        engine->buildSVG();
+        const QDomNodeList elements = entry.elementsByTagName(QStringLiteral("build"));
+        QCOMPARE(elements.size(), engine->getBuilds().size());
+        for (int i = 0; i < elements.size(); ++i) {
+            VelSVGBuild* build = engine->getBuilds().at(i);
+            const QPainterPath fromText = *build->getPath();
+            const QVector<VelSVGBuild::Process> processes = build->getProcesses();
+            QCOMPARE(processes,
+                     VelSVGBuild::parseProcess(elements.at(i).toElement().attribute(QStringLiteral("process"))));
+            build->setProcesses(processes);
+            build->buildProcess();
+            const QPainterPath& fromMaps = *build->getPath();
+            QCOMPARE(fromMaps.elementCount(), fromText.elementCount());
+            for (int k = 0; k < fromText.elementCount(); ++k) {
+                const QPainterPath::Element a = fromText.elementAt(k);
+                const QPainterPath::Element b = fromMaps.elementAt(k);
+                QVERIFY2(a.type == b.type && a.x == b.x && a.y == b.y,
+                         qPrintable(type + QLatin1Char('/') + build->getId()));
+            }
+            ++compared;
+        }
+    }
+    QVERIFY(compared > 0);
 }
 
 void tst_Builds::parameters()
