@@ -14,11 +14,6 @@ bool finite(float x, float y)
     return std::isfinite(x) && std::isfinite(y);
 }
 
-QVariant pointVariant(float x, float y)
-{
-    return QVariant(QPointF(x, y));
-}
-
 // Foot F of the perpendicular from C onto the line P1P2, and the distance h
 // of C from that line. A degenerate line gives F = P1.
 struct Foot
@@ -86,16 +81,14 @@ float directionAngle(float x1, float y1, float x2, float y2)
     return dY < 0 ? float(t + twoPi) : float(t + pi);
 }
 
-QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+bool rayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out)
 {
-    QMap<QString, QVariant> result;
     const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
     if (f.degenerate || !(f.h <= r))
-        return result;
+        return false;
     if (std::fabs(r - f.h) <= epsilon) {
-        result.insert(QStringLiteral("near"), pointVariant(f.fx, f.fy));
-        result.insert(QStringLiteral("far"), pointVariant(f.fx, f.fy));
-        return result;
+        out = {QPointF(f.fx, f.fy), QPointF(f.fx, f.fy)};
+        return true;
     }
     const float dx = x2 - x1;
     const float dy = y2 - y1;
@@ -106,7 +99,7 @@ QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2
     float ax = f.fx - s * ux, ay = f.fy - s * uy; // behind the foot along the ray
     float bx = f.fx + s * ux, by = f.fy + s * uy; // ahead of it
     if (!finite(ax, ay) || !finite(bx, by))
-        return result;
+        return false;
     const bool useX = std::fabs(dx) > epsilon;
     const auto param = [&](float px, float py) { return useX ? (px - x1) / dx : (py - y1) / dy; };
     float ta = param(ax, ay);
@@ -117,11 +110,23 @@ QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2
         std::swap(ta, tb);
     }
     if (ta >= 0) {
-        result.insert(QStringLiteral("near"), pointVariant(ax, ay));
-        result.insert(QStringLiteral("far"), pointVariant(bx, by));
-    } else if (tb >= 0) {
-        result.insert(QStringLiteral("near"), pointVariant(bx, by));
-        result.insert(QStringLiteral("far"), pointVariant(bx, by));
+        out = {QPointF(ax, ay), QPointF(bx, by)};
+        return true;
+    }
+    if (tb >= 0) {
+        out = {QPointF(bx, by), QPointF(bx, by)};
+        return true;
+    }
+    return false;
+}
+
+QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+{
+    QMap<QString, QVariant> result;
+    CircleCrossings c;
+    if (rayAndCircle(x1, y1, x2, y2, cx, cy, r, c)) {
+        result.insert(QStringLiteral("near"), c.first);
+        result.insert(QStringLiteral("far"), c.second);
     }
     return result;
 }
@@ -145,20 +150,18 @@ std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, flo
     return QPointF(x, y);
 }
 
-QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+bool lineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out)
 {
-    QMap<QString, QVariant> result;
     const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
     if (f.degenerate)
-        return result;
+        return false;
     if (std::fabs(r - f.h) <= epsilon) {
-        result.insert(QStringLiteral("left"), pointVariant(f.fx, f.fy));
-        result.insert(QStringLiteral("right"), pointVariant(f.fx, f.fy));
-        return result;
+        out = {QPointF(f.fx, f.fy), QPointF(f.fx, f.fy)};
+        return true;
     }
     // Through the centre the two crossings have no side to name them by.
     if (!(f.h <= r) || f.h <= epsilon)
-        return result;
+        return false;
     const float nx = (f.fx - cx) / f.h;
     const float ny = (f.fy - cy) / f.h;
     const float px = -ny; // n-perp: the unit vector from "right" to "left"
@@ -167,9 +170,19 @@ QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2
     const float lx = f.fx + s * px, ly = f.fy + s * py;
     const float rx = f.fx - s * px, ry = f.fy - s * py;
     if (!finite(lx, ly) || !finite(rx, ry))
-        return result;
-    result.insert(QStringLiteral("left"), pointVariant(lx, ly));
-    result.insert(QStringLiteral("right"), pointVariant(rx, ry));
+        return false;
+    out = {QPointF(lx, ly), QPointF(rx, ry)};
+    return true;
+}
+
+QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+{
+    QMap<QString, QVariant> result;
+    CircleCrossings c;
+    if (lineAndCircleLeftRight(x1, y1, x2, y2, cx, cy, r, c)) {
+        result.insert(QStringLiteral("left"), c.first);
+        result.insert(QStringLiteral("right"), c.second);
+    }
     return result;
 }
 

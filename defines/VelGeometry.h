@@ -51,6 +51,20 @@ VEL_EXPORT std::optional<QPointF> interTwoLines(float x1, float y1, float x2, fl
 VEL_EXPORT QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx,
                                                                float cy, float r);
 
+/// Two crossings of a line with a circle, as the maps above name them:
+/// "near" and "far", or "left" and "right".
+struct CircleCrossings
+{
+    QPointF first;
+    QPointF second;
+};
+
+/// interRayAndCircle() without the map; false where the map is empty.
+VEL_EXPORT bool rayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out);
+/// interLineAndCircleLeftRight() without the map; false where the map is empty.
+VEL_EXPORT bool lineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r,
+                                       CircleCrossings& out);
+
 /// The point at distance d from P1 towards P2 (negative: the other way);
 /// none when P1 equals P2.
 VEL_EXPORT std::optional<QPointF> pointAtDistance(float x1, float y1, float x2, float y2, float d);

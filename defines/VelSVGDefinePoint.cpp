@@ -228,15 +228,15 @@ void VelSVGDefinePoint::interTwoLineRefs(bool rays)
 
 void VelSVGDefinePoint::interWithArrowAndCircle()
 {
-    lineAndCircle(&VelGeometry::interRayAndCircle);
+    lineAndCircle(&VelGeometry::rayAndCircle, QLatin1String("near"), QLatin1String("far"));
 }
 
 void VelSVGDefinePoint::interLeftRightWithLineAndCircle()
 {
-    lineAndCircle(&VelGeometry::interLineAndCircleLeftRight);
+    lineAndCircle(&VelGeometry::lineAndCircleLeftRight, QLatin1String("left"), QLatin1String("right"));
 }
 
-void VelSVGDefinePoint::lineAndCircle(CircleCrossing crossing)
+void VelSVGDefinePoint::lineAndCircle(CircleCrossing crossing, QLatin1String first, QLatin1String second)
 {
     const VelSVGPartCircle* c = circle(1);
     if (!c)
@@ -244,10 +244,14 @@ void VelSVGDefinePoint::lineAndCircle(CircleCrossing crossing)
     QPointF s, e;
     argumentLine(0, s, e);
     const QPointF centre = c->getCentre();
-    const QMap<QString, QVariant> m = crossing(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius());
-    const auto it = m.constFind(ref(2).text);
-    if (it != m.constEnd())
-        store(it->toPointF());
+    VelGeometry::CircleCrossings found;
+    if (!crossing(s.x(), s.y(), e.x(), e.y(), centre.x(), centre.y(), c->getRadius(), found))
+        return;
+    const QString& name = ref(2).text;
+    if (name == first)
+        store(found.first);
+    else if (name == second)
+        store(found.second);
 }
 
 void VelSVGDefinePoint::ptAccordBaseDistance()

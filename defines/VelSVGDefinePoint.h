@@ -10,6 +10,9 @@
 #include <optional>
 
 class VelSVGPartCircle;
+namespace VelGeometry {
+struct CircleCrossings;
+}
 
 /// A point computed by a named method from other elements: middles,
 /// crossings of lines, rays and circles, points at a distance, rotations.
@@ -95,8 +98,9 @@ private:
     void angleMidPoint();
     void angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef& arm1, const VelSVGRef& arm2, const QString& para4);
     void interTwoLineRefs(bool rays);
-    using CircleCrossing = QMap<QString, QVariant> (*)(float, float, float, float, float, float, float);
-    void lineAndCircle(CircleCrossing crossing);
+    using CircleCrossing = bool (*)(float, float, float, float, float, float, float, VelGeometry::CircleCrossings&);
+    /// The crossing that the third argument names: `first` or `second`.
+    void lineAndCircle(CircleCrossing crossing, QLatin1String first, QLatin1String second);
     using AlongLine = std::optional<QPointF> (*)(float, float, float, float, float);
     void alongLine(AlongLine along);
 
