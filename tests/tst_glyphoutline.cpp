@@ -67,6 +67,10 @@ QVector<QPointF> origins()
         {1e7 + 0.3, 1e7 + 0.7},
         {-1e9, 1e9},
     };
+    // A hair below a grid line: Qt's sums of the origin and run widths may
+    // round up onto the line when they reach a larger binade.
+    for (const double base : {3.0, 7.0, 10.0, 15.0, 30.0, 60.0, 100.0, 250.0})
+        list.append({std::nextafter(base + step, 0.0), std::nextafter(base + 2 * step, 0.0)});
     QRandomGenerator random(20261222);
     for (int i = 0; i < 24; ++i)
         list.append({random.bounded(1000.0) - 500.0, random.bounded(1000.0) - 500.0});
