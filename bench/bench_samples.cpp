@@ -3,6 +3,8 @@
 //
 //   Load/<type>        an engine loading its template from the parsed
 //                      collection and running the first full evaluation
+//   LoadFirst/<type>   the same as the first of its kind in the process: the
+//                      label layouts that items share are forgotten first
 //   ItemLoad/<type>    the whole item made from the parsed collection
 //   SvgLoad/<type>     QSvgRenderer loading a plain SVG document of the same
 //                      shapes (the evaluated outlines, written out)
@@ -23,6 +25,7 @@
 // Run: build with -DVEL_BUILD_BENCH=ON, then bench/bench_samples (the
 // collection is VEL_SAMPLES when set, else the repository's samples).
 
+#include "VelGlyphOutline.h"
 #include "benchutil.h"
 
 #include <QApplication>
@@ -143,6 +146,18 @@ void Load(benchmark::State& state, Sample* s)
     }
 }
 
+// Labels of the same font and string share their layout; this is the load
+// of a type's first item, which lays its labels out.
+void LoadFirst(benchmark::State& state, Sample* s)
+{
+    for (auto _ : state) {
+        VelGlyphOutline::clearShared();
+        VelVectorium engine(s->restored.get(), collection);
+        engine.buildSVG();
+        benchmark::DoNotOptimize(engine.getBuilds().data());
+    }
+}
+
 // The same with the item around it, whose framework base is the host's.
 void ItemLoad(benchmark::State& state, Sample* s)
 {
@@ -242,6 +257,7 @@ void registerAll()
     for (const auto& owned : samples) {
         Sample* s = owned.get();
         benchmark::RegisterBenchmark(nameOf("Load", *s).c_str(), Load, s);
+        benchmark::RegisterBenchmark(nameOf("LoadFirst", *s).c_str(), LoadFirst, s);
         benchmark::RegisterBenchmark(nameOf("ItemLoad", *s).c_str(), ItemLoad, s);
         benchmark::RegisterBenchmark(nameOf("SvgLoad", *s).c_str(), SvgLoad, s);
         benchmark::RegisterBenchmark(nameOf("Evaluate", *s).c_str(), Evaluate, s);

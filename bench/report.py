@@ -18,6 +18,7 @@ import sys
 
 GOALS = {
     "load": 1.0,        # engine loading / QSvgRenderer loading
+    "load_first": 1.0,  # the same for the first item of a type (labels laid out)
     "paint_svg": 1.0,   # painting / QSvgRenderer rendering
     "paint_path": 1.5,  # painting / direct QPainterPath painting
     "drag_paint": 0.25,  # one drag step / one paint
@@ -101,6 +102,7 @@ def main():
         paint = t("Paint", typ)
         r = {
             "load": ratio(t("Load", typ), t("SvgLoad", typ)),
+            "load_first": ratio(t("LoadFirst", typ), t("SvgLoad", typ)),
             "paint_svg": ratio(paint, t("SvgRender", typ)),
             "paint_path": ratio(paint, t("PathPaint", typ)),
             "drag_paint": ratio(worst_drag, paint),
@@ -109,20 +111,21 @@ def main():
             keep(goal, value)
         diff = samples.get("Paint/%s" % typ, {})
         summary["types"][typ] = {
-            "load": t("Load", typ), "item_load": t("ItemLoad", typ), "svg_load": t("SvgLoad", typ),
+            "load": t("Load", typ), "load_first": t("LoadFirst", typ), "item_load": t("ItemLoad", typ), "svg_load": t("SvgLoad", typ),
             "evaluate": t("Evaluate", typ), "drag": drags, "paint": paint,
             "svg_render": t("SvgRender", typ), "path_paint": t("PathPaint", typ),
             "contains": t("Contains", typ), "json": t("Json", typ), "ratios": r,
             "svg_diff": diff.get("svg_diff"), "path_diff": diff.get("path_diff"),
         }
-        rows.append([typ, fmt_us(t("Load", typ)), fmt_us(t("SvgLoad", typ)), mark(r["load"], GOALS["load"]),
+        rows.append([typ, fmt_us(t("Load", typ)), fmt_us(t("LoadFirst", typ)), fmt_us(t("SvgLoad", typ)),
+                     mark(r["load"], GOALS["load"]),
                      fmt_us(t("Evaluate", typ)), fmt_us(worst_drag), fmt_us(paint), fmt_us(t("SvgRender", typ)),
                      fmt_us(t("PathPaint", typ)), mark(r["paint_svg"], GOALS["paint_svg"]),
                      mark(r["paint_path"], GOALS["paint_path"]), mark(r["drag_paint"], GOALS["drag_paint"]),
                      "-" if t("Contains", typ) is None else "%.0f" % (t("Contains", typ) * 1e9),
                      fmt_us(t("Json", typ))])
 
-    header = ["type", "load", "svg load", "load/svg", "evaluate", "drag (max)", "paint", "svg render",
+    header = ["type", "load", "first load", "svg load", "load/svg", "evaluate", "drag (max)", "paint", "svg render",
               "path paint", "paint/svg", "paint/path", "drag/paint", "contains ns", "json"]
 
     sizes = sorted({int(n.split("/")[1]) for n in drag if re.match(r"^\w+/\d+$", n)})
@@ -173,7 +176,8 @@ def main():
     print_table(growth_header, growth_rows, markdown, "Growth (generated chains)")
     print()
     lines = []
-    for goal, label in (("load", "loading / QSvgRenderer loading"), ("paint_svg", "painting / QSvgRenderer rendering"),
+    for goal, label in (("load", "loading / QSvgRenderer loading"),
+                        ("load_first", "first load of a type / QSvgRenderer loading"), ("paint_svg", "painting / QSvgRenderer rendering"),
                         ("paint_path", "painting / direct QPainterPath painting"),
                         ("drag_paint", "drag step / paint (worst control point)"),
                         ("growth", "drag cost per definition, N = 100,000 / N = 1,000")):

@@ -153,14 +153,16 @@ QColor VelSVGDefineText::getColor() const
 
 QPainterPath VelSVGDefineText::text2Path() const
 {
+    if (!glyphs.isFor(font, text)) {
+        glyphs = VelGlyphOutline::forText(font, text);
+        outline.valid = false;
+    }
     // Exact coordinates: QPointF's own comparison is fuzzy.
-    if (outline.valid && outline.position.x() == position.x() && outline.position.y() == position.y() &&
-        outline.text == text && outline.font == font)
+    if (outline.valid && outline.position.x() == position.x() && outline.position.y() == position.y())
         return outline.path;
     const int half = QFontMetrics(font).ascent() / 2;
-    QPainterPath path;
-    path.addText(QPointF(position.x() - half, position.y() + half), font, text);
-    outline = {true, position, text, font, path};
+    const QPainterPath path = glyphs.at(QPointF(position.x() - half, position.y() + half));
+    outline = {true, position, path};
     return path;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VelGlyphOutline.h"
 #include "VelSVGDefineElement.h"
 
 #include <QColor>
@@ -67,15 +68,15 @@ private:
     float size = 12.0f;
     double screenScale = 1.0;
 
-    /// The glyph outlines of the last text2Path, with what they were made
-    /// from: laying out glyphs is by far the dearest step of an evaluation,
-    /// and measuring and painting ask for the same outline again and again.
+    /// Laying out glyphs is by far the dearest step of an evaluation: the
+    /// layout of the string is made once and moved with the anchor, and the
+    /// outline at the last anchor is kept, since measuring and painting ask
+    /// for it again and again.
+    mutable VelGlyphOutline glyphs;
     struct OutlineCache
     {
         bool valid = false;
         QPointF position;
-        QString text;
-        QFont font;
         QPainterPath path;
     };
     mutable OutlineCache outline;
