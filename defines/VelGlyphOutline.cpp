@@ -1,7 +1,6 @@
 #include "VelGlyphOutline.h"
 
 #include <QCoreApplication>
-#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -68,14 +67,25 @@ void watchFonts()
     QObject::connect(app, &QGuiApplication::fontDatabaseChanged, [] { ++fontGeneration; });
 }
 
-QString sharedKey(const QFont& font, const QString& text)
+// The request, the metrics it resolved to (which follow the screen's
+// resolution) and the string.
+struct SharedKey
 {
-    // The request, what it resolved to, and the settings that change advances.
-    const QFontMetricsF metrics(font);
-    return font.key() + QChar(0x1f) + QFontInfo(font).family() + QChar(0x1f) +
-           QString::number(metrics.height(), 'g', 17) + QChar(0x1f) + QString::number(metrics.ascent(), 'g', 17) +
-           QChar(0x1f) + QString::number(font.hintingPreference()) + QString::number(int(font.kerning())) +
-           QString::number(int(font.styleStrategy())) + QChar(0x1f) + text;
+    QFont font;
+    qreal height;
+    qreal ascent;
+    QString text;
+
+    bool operator==(const SharedKey& other) const
+    {
+        return height == other.height && ascent == other.ascent && text == other.text && font == other.font &&
+               font.hintingPreference() == other.font.hintingPreference() && font.kerning() == other.font.kerning();
+    }
+};
+
+uint qHash(const SharedKey& key, uint seed = 0)
+{
+    return ::qHash(key.font, seed) ^ ::qHash(key.text, seed);
 }
 
 } // namespace
@@ -144,7 +154,7 @@ std::shared_ptr<const Layout> makeLayout(const QFont& font, const QString& text)
 struct SharedLayouts
 {
     unsigned generation = 0;
-    QHash<QString, std::shared_ptr<const Layout>> entries;
+    QHash<SharedKey, std::shared_ptr<const Layout>> entries;
 };
 
 thread_local SharedLayouts shared;
@@ -169,7 +179,8 @@ VelGlyphOutline VelGlyphOutline::forText(const QFont& font, const QString& text)
             shared.entries.clear();
             shared.generation = fontGeneration.load();
         }
-        const QString key = sharedKey(font, text);
+        const QFontMetricsF metrics(font);
+        const SharedKey key{font, metrics.height(), metrics.ascent(), text};
         std::shared_ptr<const Layout> layout = shared.entries.value(key);
         if (!layout) {
             if (shared.entries.size() >= kMaxShared)
