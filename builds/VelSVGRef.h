@@ -41,3 +41,6 @@ struct VelSVGRef
         }
     }
 };
+
+// Pointers, numbers and implicitly shared strings: lists move it by copying its bytes.
+Q_DECLARE_TYPEINFO(VelSVGRef, Q_MOVABLE_TYPE);

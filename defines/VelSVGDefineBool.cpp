@@ -10,7 +10,12 @@ namespace {
 
 // "para4" to "para6" of "satisfyRange": consult the distance's own range,
 // offset of the lower bound, offset of the upper bound.
-const char* const satisfyRangeDefaults[] = {"1", "0", "0"};
+// Made once, so that every definition shares them.
+const QString* satisfyRangeDefaults()
+{
+    static const QString defaults[] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
+    return defaults;
+}
 
 enum SatisfyRangeArgument
 {
@@ -33,7 +38,7 @@ VelSVGDefineBool::VelSVGDefineBool(VelVectorium* engine_, VelDisciplineItem* ite
     appendParas(methodEntry->paraCount);
     for (int i = 0; i < methodEntry->defaultCount; ++i) {
         if (!appendOptionalPara(methodEntry->paraCount + 1 + i))
-            appendParaText(QLatin1String(methodEntry->defaults[i]));
+            appendParaText(methodEntry->defaults()[i]);
     }
     (this->*methodEntry->run)();
 }
@@ -42,7 +47,7 @@ const VelSVGDefineBool::Method* VelSVGDefineBool::findMethod(const QString& name
 {
     static const Method methods[] = {
         {QLatin1String("inSegment"), 3, nullptr, 0, &VelSVGDefineBool::inSegment},
-        {QLatin1String("satisfyRange"), 3, satisfyRangeDefaults, 3, &VelSVGDefineBool::satisfyRange},
+        {QLatin1String("satisfyRange"), 3, &satisfyRangeDefaults, 3, &VelSVGDefineBool::satisfyRange},
     };
     for (const Method& m : methods) {
         if (name == m.name)

@@ -24,7 +24,7 @@ private:
         QLatin1String name;
         int paraCount;
         /// Defaults of the optional arguments that follow the required ones.
-        const char* const* defaults;
+        const QString* (*defaults)();
         int defaultCount;
         void (VelSVGDefineBool::*run)();
     };

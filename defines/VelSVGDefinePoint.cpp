@@ -312,8 +312,9 @@ void VelSVGDefinePoint::angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef
 
 void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
 {
-    if (editor.hasAttribute(QStringLiteral("special")))
-        special = editor.attribute(QStringLiteral("special"));
+    const QDomAttr specialNode = editor.attributeNode(QStringLiteral("special"));
+    if (!specialNode.isNull())
+        special = specialNode.value();
     readSpecial();
     if (engine && !liquidBuild.isEmpty()) {
         if (VelSVGBuild* build = engine->getComponent(liquidBuild))

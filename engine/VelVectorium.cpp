@@ -229,8 +229,10 @@ void VelVectorium::loadSVGElement(QDomElement element)
         auto* build = new VelSVGBuild(this, item, element);
         builds.append(build);
         buildIndex[build->getId()].append(build);
-        if (element.hasAttribute(QStringLiteral("process")))
-            build->setProcessText(element.attribute(QStringLiteral("process")));
+        // One lookup: the node answers both whether the attribute is there and its value.
+        const QDomAttr process = element.attributeNode(QStringLiteral("process"));
+        if (!process.isNull())
+            build->setProcessText(process.value());
     } else if (tag == QLatin1String("editor")) {
         // Only definitions carry editing information: an editor naming
         // nothing, or naming a drawing part, is skipped.
