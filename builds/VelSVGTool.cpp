@@ -461,20 +461,37 @@ VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QSt
 QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text)
 {
     QVector<EditAction> actions;
-    const QVector<QStringRef> items = text.splitRef(QLatin1Char(' '), Qt::SkipEmptyParts);
-    actions.reserve(items.size());
-    // As in the build's process grammar, an item's second "_" ends its arguments.
-    for (const QStringRef& item : items) {
+    // Read in place, without lists of the items and of each item's arguments.
+    const int n = text.size();
+    int from = 0;
+    while (from < n) {
+        int end = text.indexOf(QLatin1Char(' '), from);
+        if (end < 0)
+            end = n;
+        if (end == from) {
+            ++from; // an empty item
+            continue;
+        }
+        const QStringRef item = text.midRef(from, end - from);
+        from = end + 1;
         const int underscore = item.indexOf(QLatin1Char('_'));
         if (underscore < 0) {
             actions.append(makeEditAction(item.toString(), QStringList()));
             continue;
         }
+        // As in the build's process grammar, an item's second "_" ends its arguments.
         const int next = item.indexOf(QLatin1Char('_'), underscore + 1);
         const QStringRef arguments = item.mid(underscore + 1, next < 0 ? -1 : next - underscore - 1);
         QStringList paras;
-        for (const QStringRef& argument : arguments.split(QLatin1Char(',')))
-            paras.append(argument.toString());
+        paras.reserve(arguments.count(QLatin1Char(',')) + 1);
+        int start = 0;
+        for (;;) {
+            const int comma = arguments.indexOf(QLatin1Char(','), start);
+            paras.append(arguments.mid(start, comma < 0 ? -1 : comma - start).toString());
+            if (comma < 0)
+                break;
+            start = comma + 1;
+        }
         actions.append(makeEditAction(item.left(underscore).toString(), paras));
     }
     return actions;

@@ -82,3 +82,6 @@ public:
     /// points and end, as eight floats.
     static QVector<float> arc_to_bezier(float cx, float cy, float rx, float ry, float startAngle, float sweepAngle);
 };
+
+// Implicitly shared members only: lists move it by copying its bytes.
+Q_DECLARE_TYPEINFO(VelSVGTool::EditAction, Q_MOVABLE_TYPE);
