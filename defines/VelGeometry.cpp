@@ -58,6 +58,17 @@ std::optional<QPointF> alongLine(float x1, float y1, float x2, float y2, float k
     return QPointF(x, y);
 }
 
+// The map form of two crossings, empty when there are none.
+QMap<QString, QVariant> crossingsMap(bool found, const CircleCrossings& c, const QString& first, const QString& second)
+{
+    QMap<QString, QVariant> result;
+    if (found) {
+        result.insert(first, c.first);
+        result.insert(second, c.second);
+    }
+    return result;
+}
+
 } // namespace
 
 float directionAngle(float x1, float y1, float x2, float y2)
@@ -122,13 +133,9 @@ bool rayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, fl
 
 QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r)
 {
-    QMap<QString, QVariant> result;
     CircleCrossings c;
-    if (rayAndCircle(x1, y1, x2, y2, cx, cy, r, c)) {
-        result.insert(QStringLiteral("near"), c.first);
-        result.insert(QStringLiteral("far"), c.second);
-    }
-    return result;
+    const bool found = rayAndCircle(x1, y1, x2, y2, cx, cy, r, c);
+    return crossingsMap(found, c, QStringLiteral("near"), QStringLiteral("far"));
 }
 
 std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4,
@@ -177,13 +184,9 @@ bool lineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, fl
 
 QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r)
 {
-    QMap<QString, QVariant> result;
     CircleCrossings c;
-    if (lineAndCircleLeftRight(x1, y1, x2, y2, cx, cy, r, c)) {
-        result.insert(QStringLiteral("left"), c.first);
-        result.insert(QStringLiteral("right"), c.second);
-    }
-    return result;
+    const bool found = lineAndCircleLeftRight(x1, y1, x2, y2, cx, cy, r, c);
+    return crossingsMap(found, c, QStringLiteral("left"), QStringLiteral("right"));
 }
 
 std::optional<QPointF> pointAtDistance(float x1, float y1, float x2, float y2, float d)
