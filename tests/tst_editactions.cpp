@@ -336,6 +336,8 @@ void tst_EditActions::listGrammar_data()
         << "posTran_a_b" << QStringList{"posTran"} << QList<QStringList>{{"a"}} << QList<int>{1};
     QTest::newRow("unknown word kept, inert") << "shake_a posTranRate_0.5,b" << QStringList{"shake", "posTranRate"}
                                               << QList<QStringList>{{"a"}, {"0.5", "b"}} << QList<int>{0, 1};
+    QTest::newRow("empty arguments kept") << "posTran_,a,,b, negTranX_" << QStringList{"posTran", "negTranX"}
+                                          << QList<QStringList>{{"", "a", "", "b", ""}, {""}} << QList<int>{1, 1};
     QTest::newRow("empty text") << "" << QStringList{} << QList<QStringList>{} << QList<int>{};
 }
 
