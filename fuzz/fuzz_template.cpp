@@ -1,12 +1,13 @@
 // Template bytes -> an item of the collection's first type -> evaluation ->
-// drags, rotations and scalings decoded from the input -> painting -> saved
-// state -> restored into a fresh item.
+// drags, rotations, scalings, renames and releases decoded from the input ->
+// painting -> saved state -> restored into a fresh item.
 //
 // Input: the template, then optionally a NUL byte and the operation bytes.
 // Without operation bytes a fixed sequence runs, so that plain templates in
 // the corpus already exercise editing.
 
 #include "FuzzSupport.h"
+#include "VelSVGBuild.h"
 
 #include <QDomDocument>
 #include <QJsonDocument>
@@ -19,13 +20,56 @@ const bool trace = qEnvironmentVariableIsSet("VELFUZZ_TRACE");
 
 const uint8_t defaultOperations[] = {0, 0, 3, 10, 0, 1, 5, 200, 1, 0, 40, 90, 2, 30, 70, 0, 0, 1, 5, 5, 3, 4, 4};
 
+// One element of the engine: a definition or a part.
+VelSVGElement* pickElement(VelVectorium& engine, FuzzedDataProvider& data)
+{
+    const int defines = engine.getDefines().size();
+    const int parts = engine.getParts().size();
+    if (defines + parts == 0)
+        return nullptr;
+    const int i = data.ConsumeIntegralInRange<int>(0, defines + parts - 1);
+    if (i < defines)
+        return engine.getDefines().at(i);
+    return engine.getParts().at(i - defines);
+}
+
+void renameOne(VelVectorium& engine, FuzzedDataProvider& data)
+{
+    VelSVGElement* element = pickElement(engine, data);
+    VelSVGElement* other = pickElement(engine, data);
+    if (!element || !other)
+        return;
+    const QString id =
+        data.ConsumeBool() ? other->getId() : QStringLiteral("fuzz%1").arg(data.ConsumeIntegral<uint8_t>());
+    if (trace)
+        std::fprintf(stderr, "rename %s to %s\n", qPrintable(element->getId()), qPrintable(id));
+    element->setParameters(QStringLiteral("ID"), id);
+    engine.buildSVG();
+}
+
+void releaseOne(VelVectorium& engine, FuzzedDataProvider& data, bool build)
+{
+    const int count = build ? engine.getBuilds().size() : engine.getDefines().size();
+    if (count == 0)
+        return;
+    const int i = data.ConsumeIntegralInRange<int>(0, count - 1);
+    const QString id = build ? engine.getBuilds().at(i)->getId() : engine.getDefines().at(i)->getId();
+    if (trace)
+        std::fprintf(stderr, "release %s %s\n", build ? "build" : "definition", qPrintable(id));
+    if (build)
+        engine.releaseSvgBuild(id);
+    else
+        engine.releaseSvgElement(id);
+    engine.buildSVG();
+}
+
 void runOperations(VelDisciplineItem& item, FuzzedDataProvider& data)
 {
     const QVector<VelSVGElement*>& editors = item.getEngine()->getEditors();
     int budget = 24;
     while (data.remaining_bytes() > 0 && budget-- > 0) {
         const QRectF box = item.getBoundingBox();
-        switch (data.ConsumeIntegralInRange<int>(0, 6)) {
+        switch (data.ConsumeIntegralInRange<int>(0, 9)) {
         case 0: // a drag of one control point by an offset
         case 1: {
             if (editors.isEmpty())
@@ -77,6 +121,13 @@ void runOperations(VelDisciplineItem& item, FuzzedDataProvider& data)
             item.setParameters(QStringLiteral("State"), state);
             break;
         }
+        case 7: // a rename, to another element's id or to a new one
+            renameOne(*item.getEngine(), data);
+            break;
+        case 8:
+        case 9: // a release of a definition or a build, then an evaluation without it
+            releaseOne(*item.getEngine(), data, data.ConsumeBool());
+            break;
         }
         velfuzz::checkFinite(item);
     }
