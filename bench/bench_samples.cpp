@@ -137,13 +137,17 @@ std::unique_ptr<Sample> prepare(const QString& type)
 
 // The engine of an existing item loading its template and running the first
 // full evaluation, so that the drawing is ready to paint.
+void loadOnce(Sample* s)
+{
+    VelVectorium engine(s->restored.get(), collection);
+    engine.buildSVG();
+    benchmark::DoNotOptimize(engine.getBuilds().data());
+}
+
 void Load(benchmark::State& state, Sample* s)
 {
-    for (auto _ : state) {
-        VelVectorium engine(s->restored.get(), collection);
-        engine.buildSVG();
-        benchmark::DoNotOptimize(engine.getBuilds().data());
-    }
+    for (auto _ : state)
+        loadOnce(s);
 }
 
 // Labels of the same font and string share their layout; this is the load
@@ -152,9 +156,7 @@ void LoadFirst(benchmark::State& state, Sample* s)
 {
     for (auto _ : state) {
         VelGlyphOutline::clearShared();
-        VelVectorium engine(s->restored.get(), collection);
-        engine.buildSVG();
-        benchmark::DoNotOptimize(engine.getBuilds().data());
+        loadOnce(s);
     }
 }
 

@@ -103,7 +103,7 @@ private slots:
     void sameAsAddText_data();
     void sameAsAddText();
     void followsFontAndText();
-    void decoratedFontsAreLaidOutAtTheOrigin();
+    void decoratedAndSpacedFontsMatchAddText();
     void nullOutlineIsEmpty();
 };
 
@@ -165,7 +165,7 @@ void tst_GlyphOutline::followsFontAndText()
     QVERIFY(c.at(at).boundingRect().height() > 2 * a.at(at).boundingRect().height());
 }
 
-void tst_GlyphOutline::decoratedFontsAreLaidOutAtTheOrigin()
+void tst_GlyphOutline::decoratedAndSpacedFontsMatchAddText()
 {
     // An underline is placed from the unrounded origin: such fonts are laid out each time.
     QFont underlined(QStringLiteral("times"), 14);
