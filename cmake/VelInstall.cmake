@@ -17,6 +17,7 @@ set(VEL_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/veldiscipline/plugins
 set(VEL_PUBLIC_HEADERS
   engine/VelGlobal.h
   engine/VelVectorium.h
+  engine/VelTemplateMetadata.h
   parts/VelSVGElement.h
   item/VelDisciplineItem.h
   item/VelDisciplinePlugin.h
