@@ -263,13 +263,11 @@ VelSVGElement* VelVectorium::getObj(const QString& id, bool exact) const
 
 VelSVGElement* VelVectorium::resolve(const VelSVGRef& reference) const
 {
-    // An empty reference (a missing argument, guide or action name) names
-    // nothing, although elements without an id are indexed under "".
-    if (reference.id.isEmpty())
-        return nullptr;
     const quint64 valid = reference.resolved ? answerState : indexState;
     if (reference.resolvedAt != valid) {
-        reference.resolved = getObj(reference.id, true);
+        // An empty reference (a missing argument, guide or action name)
+        // names nothing, although elements without an id are indexed under "".
+        reference.resolved = reference.id.isEmpty() ? nullptr : getObj(reference.id, true);
         reference.resolvedAt = reference.resolved ? answerState : indexState;
     }
     return reference.resolved;
