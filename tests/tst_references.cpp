@@ -256,8 +256,12 @@ void tst_References::emptyReferenceNamesNothing_data()
                                                    << "Point" << QVariant(QPointF(0, 0));
     QTest::newRow("text at a missing position") << R"(<define id="r" type="text" method="samePoint" para2="x"/>)"
                                                 << "Point" << QVariant(QPointF(0, 0));
-    QTest::newRow("build line to a missing position") << R"(<build id="b0" process="M_A L_"/>)"
-                                                      << "Outline" << QVariant(QPointF(0, 0));
+    QTest::newRow("build line to a missing position")
+        << R"(<build id="b0" process="M_A L_"/>)"
+        << "Outline" << QVariant::fromValue(QVector<QPointF>{{10, 0}, {0, 0}});
+    QTest::newRow("build takes over no part without a name")
+        << R"(<build id="b0" process="M_A SAME_"/>)"
+        << "Outline" << QVariant::fromValue(QVector<QPointF>{{10, 0}});
 }
 
 void tst_References::emptyReferenceNamesNothing()
@@ -272,8 +276,10 @@ void tst_References::emptyReferenceNamesNothing()
     engine->buildSVG();
     if (read == QLatin1String("Outline")) {
         const QPainterPath* path = engine->getComponent(QStringLiteral("b0"))->getPath();
-        QCOMPARE(path->elementCount(), 2);
-        QCOMPARE(QPointF(path->elementAt(1)), expected.toPointF());
+        QVector<QPointF> elements;
+        for (int i = 0; i < path->elementCount(); ++i)
+            elements << QPointF(path->elementAt(i));
+        QCOMPARE(elements, expected.value<QVector<QPointF>>());
         return;
     }
     VelSVGElement* r = engine->getObj(QStringLiteral("r"), true);
