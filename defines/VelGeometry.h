@@ -33,10 +33,10 @@ enum class LineKind
 VEL_EXPORT float directionAngle(float x1, float y1, float x2, float y2);
 
 /// The ray from P1 through P2 against the circle (C, r): "near" and "far".
-/// A touching line (see below) gives its foot point under both keys. A ray that starts
-/// inside the circle meets it once ahead: that point is both "near" and
-/// "far". A miss, a circle wholly behind the ray or a ray without direction
-/// gives the empty map.
+/// A touching line (decided as below) gives its foot point under both keys.
+/// A ray that starts inside the circle meets it once ahead: that point is
+/// both "near" and "far". A miss, a circle wholly behind the ray or a ray
+/// without direction gives the empty map.
 VEL_EXPORT QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy,
                                                      float r);
 

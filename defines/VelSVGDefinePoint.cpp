@@ -374,8 +374,7 @@ QPointF VelSVGDefinePoint::editProcess(QPointF requested)
     const QPointF before = point;
     if (!engine || !velFinite(requested.x(), requested.y()))
         return before;
-    QPointF target = requested;
-    target = guided(requested);
+    const QPointF target = guided(requested);
     if (!velFinite(target.x(), target.y()))
         return before;
     const QPointF delta = target - point;
