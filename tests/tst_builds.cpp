@@ -287,6 +287,23 @@ void tst_Builds::overflowingArcAddsNothing()
     t.rebuild();
     const QPainterPath& path = *t.build("b0")->getPath();
     QVERIFY2(path.elementCount() == 1 && path.elementAt(0).isMoveTo(), qPrintable(describe(path)));
+
+    // Nearly a full turn of a circle of radius 1e33 overflowed as one curve;
+    // in quarters it fits, and never reaches for the origin.
+    ConfigurableTestItem huge(
+        QStringLiteral("<circle id=\"c\" cx=\"0\" cy=\"0\" r=\"1e33\"/><logic>"
+                       "<define id=\"a\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.000001\"/>"
+                       "<define id=\"b\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
+                       "<build id=\"b0\" process=\"M_a A_b\"/></logic>"));
+    huge.rebuild();
+    const QPainterPath& full = *huge.build("b0")->getPath();
+    QVERIFY2(full.elementCount() == 13, qPrintable(describe(full)));
+    for (int i = 1; i < full.elementCount(); ++i) {
+        const QPainterPath::Element e = full.elementAt(i);
+        QVERIFY2(std::hypot(e.x, e.y) > 9e32, qPrintable(describe(full)));
+    }
+    const QPainterPath::Element end = full.elementAt(12);
+    QVERIFY2(std::hypot(end.x - 1e33, end.y) < 1e29, qPrintable(describe(full)));
 }
 
 void tst_Builds::arcParaOfCirclePoints()
