@@ -11,11 +11,15 @@
 #include <QPainter>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 constexpr float fullTurn = 6.2831852f;
+constexpr float halfTurn = 3.1415927f; // pi rounded up: a half circle stays one curve
+constexpr float quarterTurn = 1.5707964f;
+constexpr int maxArcPieces = 4;
 
 // The circle and angle that a circle-based point reports as "ArcPara".
 struct ArcPara
@@ -342,16 +346,32 @@ void VelSVGBuild::buildArc(const Step& step, QPainterPath& out)
     // The curve formula divides by the sine of half the sweep.
     if (sweep == 0.0f)
         return;
-    const QVector<float> q = VelSVGTool::arc_to_bezier(end.cx, end.cy, end.rx, end.ry, start.angle, sweep);
-    if (q.size() < 8)
-        return;
-    for (int i = 2; i < 8; ++i) {
-        if (!std::isfinite(q.at(i)))
+    // One cubic follows an arc closely up to about a half turn and then
+    // swings far off the circle: a longer sweep is cut into equal pieces of
+    // at most a quarter turn. Both angles lie in (0, 2 pi], so the sweep is
+    // less than a full turn and four pieces are the most it needs.
+    int pieces = 1;
+    if (sweep > halfTurn)
+        pieces = std::min(maxArcPieces, int(std::ceil(sweep / quarterTurn)));
+    const float piece = sweep / float(pieces);
+    QPointF curves[maxArcPieces][3];
+    for (int k = 0; k < pieces; ++k) {
+        const float from = pieces == 1 ? start.angle : float(double(start.angle) + double(piece) * k);
+        const QVector<float> q = VelSVGTool::arc_to_bezier(end.cx, end.cy, end.rx, end.ry, from, piece);
+        if (q.size() < 8)
             return;
+        for (int i = 2; i < 8; ++i) {
+            if (!std::isfinite(q.at(i)))
+                return;
+        }
+        curves[k][0] = QPointF(q.at(2), q.at(3));
+        curves[k][1] = QPointF(q.at(4), q.at(5));
+        curves[k][2] = QPointF(q.at(6), q.at(7));
     }
     // The curve continues from the outline's current position, which the
     // arc's own start point is expected to equal.
-    out.cubicTo(QPointF(q.at(2), q.at(3)), QPointF(q.at(4), q.at(5)), QPointF(q.at(6), q.at(7)));
+    for (int k = 0; k < pieces; ++k)
+        out.cubicTo(curves[k][0], curves[k][1], curves[k][2]);
 }
 
 void VelSVGBuild::buildSame(const Step& step, QPainterPath& out)

@@ -105,13 +105,6 @@ bool finiteMatrix(const QMatrix& m)
     return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
 }
 
-// The element an action names, or none; an empty name names nothing, even
-// though elements without an id are indexed under the empty string.
-VelSVGElement* named(VelVectorium* engine, const VelSVGRef& ref)
-{
-    return ref.id.isEmpty() ? nullptr : engine->resolve(ref);
-}
-
 // The current value of an "id:n" reference, if it has one: unlike getPosition,
 // a missing element or index is reported rather than read as (0, 0), so that
 // moving it changes nothing.
@@ -119,7 +112,7 @@ bool indexedPosition(VelVectorium* engine, const VelSVGRef& ref, QPointF& positi
 {
     if (!ref.hasIndex)
         return false;
-    VelSVGElement* element = named(engine, ref);
+    VelSVGElement* element = engine->resolve(ref);
     if (!element)
         return false;
     if (const QVector<QPointF>* list = element->pointsParameter()) {
@@ -143,8 +136,6 @@ void translate(VelVectorium* engine, RefIter begin, RefIter end, QPointF offset)
     if (!velFinite(offset.x(), offset.y()))
         return;
     for (RefIter ref = begin; ref != end; ++ref) {
-        if (ref->text.isEmpty())
-            continue;
         // The whole text names an element first; without a ":" that is the id.
         VelSVGElement* element = ref->hasIndex ? engine->getObj(ref->text, true) : engine->resolve(*ref);
         if (element) {
@@ -173,7 +164,7 @@ float actionDistance(QPointF centre, QPointF point)
 void setRadii(VelVectorium* engine, RefIter begin, RefIter end, QPointF point, float rate)
 {
     for (RefIter ref = begin; ref != end; ++ref) {
-        auto* circle = qobject_cast<VelSVGPartCircle*>(named(engine, *ref));
+        auto* circle = qobject_cast<VelSVGPartCircle*>(engine->resolve(*ref));
         if (!circle)
             continue;
         const float radius = actionDistance(circle->getCentre(), point) * rate;
@@ -185,7 +176,7 @@ void setRadii(VelVectorium* engine, RefIter begin, RefIter end, QPointF point, f
 void setAxes(VelVectorium* engine, RefIter begin, RefIter end, QPointF point, float rate, bool xAxis)
 {
     for (RefIter ref = begin; ref != end; ++ref) {
-        auto* ellipse = qobject_cast<VelSVGPartEllipse*>(named(engine, *ref));
+        auto* ellipse = qobject_cast<VelSVGPartEllipse*>(engine->resolve(*ref));
         if (!ellipse)
             continue;
         const float radius = actionDistance(ellipse->getCentre(), point) * rate;
@@ -202,8 +193,8 @@ void assign(VelVectorium* engine, RefIter begin, RefIter end)
 {
     if (end - begin < 2)
         return;
-    VelSVGElement* target = named(engine, begin[0]);
-    VelSVGElement* source = named(engine, begin[1]);
+    VelSVGElement* target = engine->resolve(begin[0]);
+    VelSVGElement* source = engine->resolve(begin[1]);
     if (target && source)
         target->assignValue(source);
 }
@@ -211,7 +202,7 @@ void assign(VelVectorium* engine, RefIter begin, RefIter end)
 void recaculate(VelVectorium* engine, RefIter begin, RefIter end)
 {
     for (RefIter ref = begin; ref != end; ++ref) {
-        if (VelSVGElement* element = named(engine, *ref))
+        if (VelSVGElement* element = engine->resolve(*ref))
             element->recaculate();
     }
 }
@@ -220,7 +211,7 @@ void transform(VelVectorium* engine, RefIter begin, RefIter end)
 {
     if (begin == end)
         return;
-    auto* definition = qobject_cast<VelSVGDefineMatrix*>(named(engine, *begin));
+    auto* definition = qobject_cast<VelSVGDefineMatrix*>(engine->resolve(*begin));
     if (!definition)
         return;
     definition->recaculate();
@@ -228,7 +219,7 @@ void transform(VelVectorium* engine, RefIter begin, RefIter end)
     if (!finiteMatrix(matrix))
         return;
     for (RefIter ref = begin + 1; ref != end; ++ref) {
-        if (VelSVGElement* element = named(engine, *ref))
+        if (VelSVGElement* element = engine->resolve(*ref))
             element->transform(matrix);
     }
 }
@@ -514,8 +505,8 @@ void VelSVGTool::runEditAction(VelVectorium* engine, const EditAction& action, Q
 // arc's middle angle and scaled onto the ellipse. Always eight finite values:
 // a sweep whose half-angle sine is 0 takes the limit ty = 0 (the curve
 // collapses onto its start point), and an arc whose curve is not finite
-// (non-finite or overflowing arguments) gives zeros. Callers that must add
-// nothing for a zero sweep test the sweep themselves.
+// (non-finite or overflowing arguments) gives no curve at all. Callers that
+// must add nothing for a zero sweep test the sweep themselves.
 QVector<float> VelSVGTool::arc_to_bezier(float cx, float cy, float rx, float ry, float startAngle, float sweepAngle)
 {
     const double h = double(sweepAngle) / 2.0;
@@ -535,7 +526,7 @@ QVector<float> VelSVGTool::arc_to_bezier(float cx, float cy, float rx, float ry,
         const float x = (c * px[i] - s * py[i]) * rx + cx;
         const float y = (c * py[i] + s * px[i]) * ry + cy;
         if (!std::isfinite(x) || !std::isfinite(y))
-            return QVector<float>(8, 0.0f);
+            return {};
         result << x << y;
     }
     return result;

@@ -79,7 +79,8 @@ public:
 
     /// One cubic Bezier curve along the arc of the ellipse (cx, cy, rx, ry)
     /// from startAngle through sweepAngle (radians): start, two control
-    /// points and end, as eight floats.
+    /// points and end, as eight floats; none where the curve is not finite
+    /// (a radius or centre so large that the curve overflows, NaN).
     static QVector<float> arc_to_bezier(float cx, float cy, float rx, float ry, float startAngle, float sweepAngle);
 };
 

@@ -1,6 +1,8 @@
 #include "VelGeometry.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace VelGeometry {
 
@@ -40,6 +42,38 @@ Foot footOfPerpendicular(float x1, float y1, float x2, float y2, float cx, float
     const double ey = double(f.fy) - double(cy);
     f.h = float(std::sqrt(ex * ex + ey * ey));
     return f;
+}
+
+// The decisions about a line and a circle (does it touch, miss, pass
+// through the centre?) are taken in double precision, from the distance of
+// the centre from the line computed there, so that the rounding of the
+// single-precision foot cannot decide them. The coordinates themselves carry
+// their rounding to float, about one unit in the last place of the largest
+// of them: within a few such units (and never less than epsilon) counts as
+// exact.
+struct LineAndCircle
+{
+    double h;               // distance of the centre from the line
+    double centreTolerance; // h within this: the line passes through the centre
+    double touchTolerance;  // |r - h| within this: the line touches the circle
+};
+
+LineAndCircle decide(float x1, float y1, float x2, float y2, float cx, float cy, float r)
+{
+    const double dx = double(x2) - double(x1);
+    const double dy = double(y2) - double(y1);
+    const double l2 = dx * dx + dy * dy;
+    const double t = l2 > 0 ? ((double(cx) - x1) * dx + (double(cy) - y1) * dy) / l2 : 0.0;
+    const double ex = double(x1) + t * dx - cx;
+    const double ey = double(y1) + t * dy - cy;
+    const double magnitude = std::max({std::fabs(double(x1)), std::fabs(double(y1)), std::fabs(double(x2)),
+                                       std::fabs(double(y2)), std::fabs(double(cx)), std::fabs(double(cy))});
+    const double units = 4.0 * double(std::numeric_limits<float>::epsilon());
+    LineAndCircle d;
+    d.h = std::sqrt(ex * ex + ey * ey);
+    d.centreTolerance = std::max(double(epsilon), units * magnitude);
+    d.touchTolerance = std::max(double(epsilon), units * std::max(magnitude, std::fabs(double(r))));
+    return d;
 }
 
 float lengthOf(float x1, float y1, float x2, float y2)
@@ -95,9 +129,12 @@ float directionAngle(float x1, float y1, float x2, float y2)
 bool rayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out)
 {
     const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
-    if (f.degenerate || !(f.h <= r))
+    if (f.degenerate || !finite(f.fx, f.fy))
         return false;
-    if (std::fabs(r - f.h) <= epsilon) {
+    const LineAndCircle d = decide(x1, y1, x2, y2, cx, cy, r);
+    if (!(d.h <= double(r)))
+        return false;
+    if (std::fabs(double(r) - d.h) <= d.touchTolerance) {
         out = {QPointF(f.fx, f.fy), QPointF(f.fx, f.fy)};
         return true;
     }
@@ -160,14 +197,15 @@ std::optional<QPointF> interTwoLines(float x1, float y1, float x2, float y2, flo
 bool lineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out)
 {
     const Foot f = footOfPerpendicular(x1, y1, x2, y2, cx, cy);
-    if (f.degenerate)
+    if (f.degenerate || !finite(f.fx, f.fy))
         return false;
-    if (std::fabs(r - f.h) <= epsilon) {
+    const LineAndCircle d = decide(x1, y1, x2, y2, cx, cy, r);
+    if (std::fabs(double(r) - d.h) <= d.touchTolerance) {
         out = {QPointF(f.fx, f.fy), QPointF(f.fx, f.fy)};
         return true;
     }
     // Through the centre the two crossings have no side to name them by.
-    if (!(f.h <= r) || f.h <= epsilon)
+    if (!(d.h <= double(r)) || d.h <= d.centreTolerance)
         return false;
     const float nx = (f.fx - cx) / f.h;
     const float ny = (f.fy - cy) / f.h;

@@ -33,10 +33,10 @@ enum class LineKind
 VEL_EXPORT float directionAngle(float x1, float y1, float x2, float y2);
 
 /// The ray from P1 through P2 against the circle (C, r): "near" and "far".
-/// A touching line gives its foot point under both keys. A ray that starts
-/// inside the circle meets it once ahead: that point is both "near" and
-/// "far". A miss, a circle wholly behind the ray or a ray without direction
-/// gives the empty map.
+/// A touching line (decided as below) gives its foot point under both keys.
+/// A ray that starts inside the circle meets it once ahead: that point is
+/// both "near" and "far". A miss, a circle wholly behind the ray or a ray
+/// without direction gives the empty map.
 VEL_EXPORT QMap<QString, QVariant> interRayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy,
                                                      float r);
 
@@ -47,7 +47,12 @@ VEL_EXPORT std::optional<QPointF> interTwoLines(float x1, float y1, float x2, fl
 
 /// The whole line P1P2 against the circle: "left" and "right" by side of the
 /// centre. A miss, a line without direction and a line through the exact
-/// centre (within 1e-06, where the crossings have no side) give the empty map.
+/// centre (where the crossings have no side) give the empty map.
+///
+/// Through the centre, touching and missing are decided from the distance of
+/// the centre from the line in double precision, and "exact" allows for the
+/// coordinates' own rounding to float (a few units in the last place of the
+/// largest of them, at least 1e-06); both helpers decide so.
 VEL_EXPORT QMap<QString, QVariant> interLineAndCircleLeftRight(float x1, float y1, float x2, float y2, float cx,
                                                                float cy, float r);
 

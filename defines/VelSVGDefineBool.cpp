@@ -118,8 +118,8 @@ VelSVGDefineDis* VelSVGDefineBool::distanceArgument(int index) const
 bool VelSVGDefineBool::bound(int index, float* value) const
 {
     const VelSVGRef& r = ref(index);
-    // A missing bound is the number 0, even where some element has no id.
-    VelSVGElement* element = engine && !r.id.isEmpty() ? engine->resolve(r) : nullptr;
+    // A missing bound names nothing: the number 0.
+    VelSVGElement* element = engine ? engine->resolve(r) : nullptr;
     if (!element) {
         *value = r.number;
         return true;

@@ -191,8 +191,10 @@ void VelSVGDefineDis::fixFarPoint()
 {
     const QPointF a = argumentPosition(0);
     const QPointF b = argumentPosition(1);
-    if (const std::optional<QPointF> p = VelGeometry::pointAtDistance(a.x(), a.y(), b.x(), b.y(), farDistance))
+    if (const std::optional<QPointF> p = VelGeometry::pointAtDistance(a.x(), a.y(), b.x(), b.y(), farDistance)) {
         farPoint = *p;
+        directionRecorded = true;
+    }
 }
 
 void VelSVGDefineDis::readBaseAngle()
@@ -207,10 +209,14 @@ bool VelSVGDefineDis::directionKept() const
     // by float noise (a vertical pair whose x moved by 1e-5).
     const QPointF a = argumentPosition(0);
     const QPointF b = argumentPosition(1);
+    // Two positions that coincided at creation (and at every "Init") give no
+    // direction: not satisfied, wherever the points lie.
+    if (!directionRecorded)
+        return false;
     const float fx = float(farPoint.x() - a.x());
     const float fy = float(farPoint.y() - a.y());
     if (std::fabs(fx) <= VelGeometry::epsilon && std::fabs(fy) <= VelGeometry::epsilon)
-        return false; // no direction was ever recorded
+        return false; // the start sits on the far point: no direction left
     const double along = double(float(b.x() - a.x())) * fx + double(float(b.y() - a.y())) * fy;
     return along > 0;
 }

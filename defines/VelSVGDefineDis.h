@@ -31,6 +31,9 @@ public:
     float getInitialSide() const { return initialSide; }
     /// "twoPoint": a far point in the recorded direction.
     QPointF getFarPoint() const { return farPoint; }
+    /// "twoPoint": whether a direction was recorded (the two positions
+    /// differed at creation or at an "Init"); without one the range fails.
+    bool isDirectionRecorded() const { return directionRecorded; }
     /// "angleOfLine": the angle subtracted from the result.
     float getBaseAngle() const { return baseAngle; }
 
@@ -77,4 +80,5 @@ private:
     float initialSide = 0.0f;
     QPointF farPoint;
     float baseAngle = 0.0f;
+    bool directionRecorded = false; // farPoint was fixed from two distinct positions
 };

@@ -4,7 +4,9 @@
 #include "VelGeometry.h"
 #include "VelNumber.h"
 #include "VelSVGBuild.h"
+#include "VelSVGDefineCircle.h"
 #include "VelSVGDefineDis.h"
+#include "VelSVGDefineLine.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
@@ -372,17 +374,25 @@ QPointF VelSVGDefinePoint::editProcess(QPointF requested)
     const QPointF before = point;
     if (!engine || !velFinite(requested.x(), requested.y()))
         return before;
-    QPointF target = requested;
-    if (!dirRef.id.isEmpty()) {
-        if (auto* guide = qobject_cast<VelSVGDefineElement*>(engine->resolve(dirRef)))
-            target = guide->getDirPoint(point, requested);
-    }
+    const QPointF target = guided(requested);
     if (!velFinite(target.x(), target.y()))
         return before;
     const QPointF delta = target - point;
     for (const VelSVGTool::EditAction& action : qAsConst(results))
         VelSVGTool::runEditAction(engine, action, delta, target);
     return before;
+}
+
+QPointF VelSVGDefinePoint::guided(QPointF requested) const
+{
+    // Only lines and circles are guides; a guide naming anything else (a
+    // part, a point, a distance) is no guide, as one naming nothing.
+    VelSVGElement* guide = engine->resolve(dirRef);
+    if (auto* line = dynamic_cast<VelSVGDefineLine*>(guide))
+        return line->getDirPoint(point, requested);
+    if (auto* circle = dynamic_cast<VelSVGDefineCircle*>(guide))
+        return circle->getDirPoint(point, requested);
+    return requested;
 }
 
 bool VelSVGDefinePoint::isSatisfiedRange()

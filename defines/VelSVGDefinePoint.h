@@ -121,6 +121,8 @@ private:
         VelSVGRef key;
         QVector<VelSVGRef> positions;
     };
+    /// Where the guide (`dir`) takes a drag towards `requested`; unguided without one.
+    QPointF guided(QPointF requested) const;
     void readSpecial();
     void readLiquidConnectRight(const QString& text);
     void writeBack();

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -20,8 +21,11 @@ constexpr int sizeIndex = 6;
 
 // Point sizes are kept within what a label on a board can use; glyph
 // rendering stays bounded whatever the template and the screen scale say.
+// A size below one point gets Qt's own fallback for such a size, as a plain
+// QFont(family, size) would: a readable label rather than an invisible one.
 constexpr int minPointSize = 1;
 constexpr int maxPointSize = 1000;
+constexpr int fallbackPointSize = 12;
 
 // The host's screen scale; anything but a positive number means none.
 double applicationScreenScale()
@@ -67,7 +71,8 @@ void VelSVGDefineText::createFont()
             size = para(sizeIndex).toInt();
     }
     const double points = std::trunc(size / screenScale);
-    font = QFont(family, int(qBound(double(minPointSize), points, double(maxPointSize))), -1, false);
+    const int pointSize = points >= minPointSize ? int(std::min(points, double(maxPointSize))) : fallbackPointSize;
+    font = QFont(family, pointSize, -1, false);
 }
 
 QVariant VelSVGDefineText::getParameters(QString name)

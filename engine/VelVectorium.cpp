@@ -265,7 +265,9 @@ VelSVGElement* VelVectorium::resolve(const VelSVGRef& reference) const
 {
     const quint64 valid = reference.resolved ? answerState : indexState;
     if (reference.resolvedAt != valid) {
-        reference.resolved = getObj(reference.id, true);
+        // An empty reference (a missing argument, guide or action name)
+        // names nothing, although elements without an id are indexed under "".
+        reference.resolved = reference.id.isEmpty() ? nullptr : getObj(reference.id, true);
         reference.resolvedAt = reference.resolved ? answerState : indexState;
     }
     return reference.resolved;

@@ -57,7 +57,7 @@ public:
     VelSVGBuild* getComponent(const QString& id) const;
     /// The first control point (edited definition) with that id, or null.
     VelSVGElement* getEditor(const QString& id) const;
-    /// getObj(reference.id, true), remembered in the reference until the
+    /// getObj(reference.id, true), or null for an empty id, remembered in the reference until the
     /// answer may have changed: an element found stays valid until an element
     /// is removed or renamed, joins an id already in use, or release; "none"
     /// stays valid until the id index next changes in any way.

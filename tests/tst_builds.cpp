@@ -72,18 +72,21 @@ void comparePath(const QPainterPath& path, const QVector<QPair<char, QPointF>>& 
     }
 }
 
-// A circle of radius 10 about (100, 100), points on it at 0, 45, 90 and 180
-// degrees clockwise from its rightmost point, and a free point x at (0, 0).
-QString circleTemplate(const QString& process)
+// A circle of radius 10 about (100, 100), points on it at 0, 45, 90, 180
+// and 270 degrees clockwise from its rightmost point and one just before it
+// (n), and a free point x at (0, 0).
+QString circleTemplate(const QString& process, const QString& radius = QStringLiteral("10"))
 {
-    return QStringLiteral("<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"10\"/><logic>"
+    return QStringLiteral("<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"%2\"/><logic>"
                           "<define id=\"s\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
                           "<define id=\"t\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.785\"/>"
                           "<define id=\"e\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"1.57\"/>"
                           "<define id=\"w\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"3.14\"/>"
+                          "<define id=\"u\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"4.71\"/>"
+                          "<define id=\"n\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"-0.0001\"/>"
                           "<define id=\"x\" type=\"customizePoint\"/>"
                           "<build id=\"b0\" process=\"%1\"/></logic>")
-        .arg(process);
+        .arg(process, radius);
 }
 
 } // namespace
@@ -99,6 +102,9 @@ private slots:
     void compactBox();
     void arcs_data();
     void arcs();
+    void longArcsStayOnTheCircle_data();
+    void longArcsStayOnTheCircle();
+    void overflowingArcAddsNothing();
     void arcParaOfCirclePoints();
     void sameParts_data();
     void sameParts();
@@ -199,8 +205,16 @@ void tst_Builds::arcs_data()
     const QPointF t(100 + 10 * std::sqrt(0.5), 100 + 10 * std::sqrt(0.5));
 
     QTest::newRow("quarter arc clockwise") << "M_s A_e" << (PathElements{{'M', s}} + quarter);
+    // Three quarters, drawn as three quarter curves (one curve would swing
+    // out to (90, 67.8) and (132.2, 110)).
+    const double kq = 4.0 / 3.0 * (std::sqrt(2.0) - 1.0) * 10.0;
     QTest::newRow("sweep past the rightmost point wraps once")
-        << "M_w A_e" << PathElements{{'M', {90, 100}}, {'C', {90, 67.8105}}, {'c', {132.1895, 110}}, {'c', {100, 110}}};
+        << "M_w A_e"
+        << PathElements{{'M', {90, 100}},       {'C', {90, 100 - kq}},  {'c', {100 - kq, 90}}, {'c', {100, 90}},
+                        {'C', {100 + kq, 90}},  {'c', {110, 100 - kq}}, {'c', {110, 100}},     {'C', {110, 100 + kq}},
+                        {'c', {100 + kq, 110}}, {'c', {100, 110}}};
+    QTest::newRow("half turn stays one curve")
+        << "M_s A_w" << PathElements{{'M', s}, {'C', {110, 113.3333}}, {'c', {90, 113.3333}}, {'c', {90, 100}}};
     QTest::newRow("zero sweep adds nothing") << "M_s A_s L_e" << PathElements{{'M', s}, {'L', {100, 110}}};
     QTest::newRow("A after L starts at the L point")
         << "M_x L_s A_e" << (PathElements{{'M', {0, 0}}, {'L', s}} + quarter);
@@ -222,6 +236,74 @@ void tst_Builds::arcs()
     ConfigurableTestItem t(circleTemplate(process));
     t.rebuild();
     comparePath(*t.build("b0")->getPath(), expected);
+}
+
+// A sweep beyond a half turn is cut into quarter curves that stay on the
+// circle: the outline's box is the circle's, however long the sweep.
+void tst_Builds::longArcsStayOnTheCircle_data()
+{
+    QTest::addColumn<QString>("process");
+    QTest::addColumn<int>("curves");
+    QTest::addColumn<QRectF>("box");
+
+    QTest::newRow("half turn: one curve") << "M_s A_w" << 1 << QRectF(90, 100, 20, 10);
+    QTest::newRow("seven eighths: four") << "M_e A_t" << 4 << QRectF(90, 90, 20, 20);
+    QTest::newRow("three quarters: three") << "M_s A_u" << 3 << QRectF(90, 90, 20, 20);
+    QTest::newRow("to a point just behind the start: four") << "M_s A_n" << 4 << QRectF(90, 90, 20, 20);
+    QTest::newRow("two long arcs") << "M_s A_n L_w A_e" << 7 << QRectF(90, 90, 20, 20);
+}
+
+void tst_Builds::longArcsStayOnTheCircle()
+{
+    QFETCH(QString, process);
+    QFETCH(int, curves);
+    QFETCH(QRectF, box);
+    ConfigurableTestItem t(circleTemplate(process));
+    t.rebuild();
+    const QPainterPath& path = *t.build("b0")->getPath();
+    int found = 0;
+    for (int i = 0; i < path.elementCount(); ++i)
+        found += path.elementAt(i).isCurveTo() ? 1 : 0;
+    QVERIFY2(found == curves, qPrintable(describe(path)));
+    const QRectF actual = path.boundingRect();
+    QVERIFY2(std::abs(actual.left() - box.left()) < 0.01 && std::abs(actual.top() - box.top()) < 0.01 &&
+                 std::abs(actual.right() - box.right()) < 0.01 && std::abs(actual.bottom() - box.bottom()) < 0.01,
+             qPrintable(describe(path)));
+    // Every curve ends on the circle.
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        if (e.isCurveTo() && i + 2 < path.elementCount()) {
+            const QPainterPath::Element end = path.elementAt(i + 2);
+            QVERIFY2(std::abs(std::hypot(end.x - 100, end.y - 100) - 10) < 1e-3, qPrintable(describe(path)));
+        }
+    }
+}
+
+// A curve that does not fit single precision adds nothing, rather than a
+// curve to the origin.
+void tst_Builds::overflowingArcAddsNothing()
+{
+    ConfigurableTestItem t(circleTemplate(QStringLiteral("M_s A_w"), QStringLiteral("3e38")));
+    t.rebuild();
+    const QPainterPath& path = *t.build("b0")->getPath();
+    QVERIFY2(path.elementCount() == 1 && path.elementAt(0).isMoveTo(), qPrintable(describe(path)));
+
+    // Nearly a full turn of a circle of radius 1e33 overflowed as one curve;
+    // in quarters it fits, and never reaches for the origin.
+    ConfigurableTestItem huge(
+        QStringLiteral("<circle id=\"c\" cx=\"0\" cy=\"0\" r=\"1e33\"/><logic>"
+                       "<define id=\"a\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.000001\"/>"
+                       "<define id=\"b\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
+                       "<build id=\"b0\" process=\"M_a A_b\"/></logic>"));
+    huge.rebuild();
+    const QPainterPath& full = *huge.build("b0")->getPath();
+    QVERIFY2(full.elementCount() == 13, qPrintable(describe(full)));
+    for (int i = 1; i < full.elementCount(); ++i) {
+        const QPainterPath::Element e = full.elementAt(i);
+        QVERIFY2(std::hypot(e.x, e.y) > 9e32, qPrintable(describe(full)));
+    }
+    const QPainterPath::Element end = full.elementAt(12);
+    QVERIFY2(std::hypot(end.x - 1e33, end.y) < 1e29, qPrintable(describe(full)));
 }
 
 void tst_Builds::arcParaOfCirclePoints()

@@ -56,6 +56,7 @@ private slots:
     void twoPointWaitsForEvaluation();
     void range_data();
     void range();
+    void twoPointDirectionRecordedLater();
     void twoPointStartDrifts_data();
     void twoPointStartDrifts();
     void rangeOfOtherMethods_data();
@@ -188,6 +189,16 @@ void tst_DefineDis::range_data()
         << "twoPoint" << QPointF(0, 0) << QPointF(0, 10) << "" << QPointF(3, -2) << false;
     QTest::newRow("twoPoint: no direction at creation")
         << "twoPoint" << QPointF(4, 4) << QPointF(4, 4) << "" << QPointF(5, 5) << false;
+    // Without a recorded direction no drag is taken, wherever the points lie.
+    const QPointF p55(5, 5);
+    for (const QPointF& to : {QPointF(2, 2), QPointF(0, 9), QPointF(9, 9), QPointF(20, 5)}) {
+        QTest::addRow("twoPoint: no direction at (5, 5), to (%g, %g)", to.x(), to.y())
+            << "twoPoint" << p55 << p55 << "" << to << false;
+        QTest::addRow("twoPoint: no direction at the origin, to (%g, %g)", to.x(), to.y())
+            << "twoPoint" << QPointF() << QPointF() << "" << to << false;
+    }
+    QTest::newRow("twoPoint: Init on coincident points records nothing")
+        << "twoPoint" << p55 << p55 << "Init" << QPointF(2, 2) << false;
     QTest::newRow("twoPoint: Side records nothing")
         << "twoPoint" << QPointF(0, 0) << QPointF(10, 0) << "Side" << QPointF(-1, 0) << false;
 }
@@ -215,6 +226,33 @@ void tst_DefineDis::range()
     VelSVGTool::setPosition(engine, QStringLiteral("m"), movedTo);
     evaluate(engine);
     QCOMPARE(r->isSatisfiedRange(), satisfied);
+}
+
+// Positions that coincided at creation get a direction from the first
+// "Init" after they part, and keep it.
+void tst_DefineDis::twoPointDirectionRecordedLater()
+{
+    auto t = makeItem(withParts(P("s", 5, 5) + P("m", 5, 5) + D("r", "twoPoint", "s", "m")));
+    VelVectorium* engine = t->engine();
+    VelSVGDefineDis* r = disOf(engine, "r");
+    QVERIFY(!r->isDirectionRecorded());
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), QPointF(2, 2));
+    evaluate(engine);
+    QVERIFY(!r->isSatisfiedRange());
+    r->changeValue(QStringLiteral("Init"), QVariant());
+    QVERIFY(r->isDirectionRecorded());
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), QPointF(0, 1));
+    evaluate(engine);
+    QVERIFY(r->isSatisfiedRange());
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), QPointF(9, 9));
+    evaluate(engine);
+    QVERIFY(!r->isSatisfiedRange());
+    // An "Init" while they coincide again keeps the direction recorded before.
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), QPointF(5, 5));
+    r->changeValue(QStringLiteral("Init"), QVariant());
+    VelSVGTool::setPosition(engine, QStringLiteral("m"), QPointF(1, 2));
+    evaluate(engine);
+    QVERIFY(r->isSatisfiedRange());
 }
 
 // A vertical pair whose start drifts off the axis by float noise (as after a

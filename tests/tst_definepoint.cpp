@@ -228,6 +228,26 @@ void tst_DefinePoint::keepsValueWithoutAnswer_data()
     QTest::newRow("line through the circle's exact centre")
         << withParts(lineAboveCentre + R("interLeftRightWithLineAndCircle", {"l1", "k", "left"})) << QPointF(4, -3)
         << moves({{"a", QPointF(-10, 0)}, {"b", QPointF(10, 0)}}) << none << QPointF(4, -3);
+    // Single-precision noise decides neither the sides nor the touching.
+    const QString centred = QStringLiteral("<circle id=\"kc\" cx=\"97.7\" cy=\"97.1\" r=\"5\"/>");
+    QTest::newRow("line turned through the centre of a circle off the origin")
+        << centred + withParts(P("a", 59.1, 100.1) + P("b", 120, 100.1) + L("l1", "a", "b") +
+                               R("interLeftRightWithLineAndCircle", {"l1", "kc", "left"}))
+        << QPointF(93.7, 100.1) << moves({{"a", QPointF(59.1, 105.3)}, {"b", QPointF(97.7, 97.1)}}) << none
+        << QPointF(93.7, 100.1);
+    const QString touching = QStringLiteral("<circle id=\"kt\" cx=\"50\" cy=\"50\" r=\"10\"/>");
+    QTest::newRow("touching line moved with its circle")
+        << touching + withParts(P("a", 30, 40) + P("b", 70, 40) + L("l1", "a", "b") +
+                                R("interLeftRightWithLineAndCircle", {"l1", "kt", "right"}))
+        << QPointF(50, 40)
+        << moves({{"a", QPointF(37.77, 40.13)}, {"b", QPointF(77.77, 40.13)}, {"kt", QPointF(57.77, 50.13)}}) << none
+        << QPointF(57.77, 40.13);
+    QTest::newRow("touching ray moved with its circle")
+        << touching + withParts(P("a", 30, 40) + P("b", 70, 40) + L("l1", "a", "b") +
+                                R("interWithArrowAndCircle", {"l1", "kt", "far"}))
+        << QPointF(50, 40)
+        << moves({{"a", QPointF(37.77, 40.13)}, {"b", QPointF(77.77, 40.13)}, {"kt", QPointF(57.77, 50.13)}}) << none
+        << QPointF(57.77, 40.13);
     QTest::newRow("line beside the circle shrinks to a point")
         << withParts(lineAboveCentre + R("interLeftRightWithLineAndCircle", {"l1", "k", "right"})) << QPointF(-4, -3)
         << moves({{"b", QPointF(-10, -3)}}) << none << QPointF(-4, -3);

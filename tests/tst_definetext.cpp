@@ -151,7 +151,8 @@ void tst_DefineText::screenScale_data()
     QTest::newRow("negative: 1") << QVariant(-2.0) << 24;
     QTest::newRow("not a number: 1") << QVariant(std::numeric_limits<double>::quiet_NaN()) << 24;
     QTest::newRow("unreadable: 1") << QVariant(QStringLiteral("large")) << 24;
-    QTest::newRow("so large that the size truncates to 0: smallest size") << QVariant(100.0) << 1;
+    QTest::newRow("so large that the size truncates to 0: Qt's 12") << QVariant(100.0) << 12;
+    QTest::newRow("large, the size still 1 point") << QVariant(24.0) << 1;
 }
 
 void tst_DefineText::screenScale()
@@ -174,9 +175,15 @@ void tst_DefineText::sizes_data()
     QTest::newRow("para7 with scale 1.5") << R"(para7="30")" << 1.5 << 20;
     QTest::newRow("no para7: 12") << QString() << 1.0 << 12;
     QTest::newRow("no para7 with scale 1.5: 8") << QString() << 1.5 << 8;
-    QTest::newRow("para7 0: smallest size") << R"(para7="0")" << 1.0 << 1;
-    QTest::newRow("negative para7: smallest size") << R"(para7="-24")" << 1.0 << 1;
-    QTest::newRow("para7 not an integer: smallest size") << R"(para7="24.5")" << 1.0 << 1;
+    // Below one point Qt's QFont falls back to 12 points: a readable label.
+    QTest::newRow("para7 0: Qt's 12") << R"(para7="0")" << 1.0 << 12;
+    QTest::newRow("negative para7: Qt's 12") << R"(para7="-24")" << 1.0 << 12;
+    QTest::newRow("para7 not an integer: Qt's 12") << R"(para7="24.5")" << 1.0 << 12;
+    QTest::newRow("para7 below one point after the scale: Qt's 12") << R"(para7="1")" << 1.5 << 12;
+    QTest::newRow("para7 1: 1") << R"(para7="1")" << 1.0 << 1;
+    QTest::newRow("para7 1000: 1000") << R"(para7="1000")" << 1.0 << 1000;
+    QTest::newRow("para7 beyond 1000: 1000") << R"(para7="5000")" << 1.0 << 1000;
+    QTest::newRow("para7 beyond int: Qt's 12") << R"(para7="99999999999")" << 1.0 << 12;
 }
 
 void tst_DefineText::sizes()

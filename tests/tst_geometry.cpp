@@ -118,6 +118,14 @@ void tst_Geometry::interRayAndCircle_data()
         << QPointF(-1, 0.5000005) << QPointF(1, 0.5000005) << o << 0.5f << false << QPointF() << QPointF();
     QTest::newRow("ray without direction")
         << QPointF(-4, 3) << QPointF(-4, 3) << o << 5.0f << false << QPointF() << QPointF();
+    // A tangent moved with its circle: the single-precision foot lands 4e-6
+    // outside, the coordinates themselves still touch.
+    QTest::newRow("tangent moved by (7.77, 0.13)")
+        << QPointF(37.77, 40.13) << QPointF(77.77, 40.13) << QPointF(57.77, 50.13) << 10.0f << true
+        << QPointF(57.77, 40.13) << QPointF(57.77, 40.13);
+    QTest::newRow("tangent far from the origin")
+        << QPointF(1234.5, 2003.7) << QPointF(1300.25, 2003.7) << QPointF(1250.75, 1993.7) << 10.0f << true
+        << QPointF(1250.75, 2003.7) << QPointF(1250.75, 2003.7);
     QTest::newRow("negative radius") << QPointF(-10, 0) << QPointF(0, 0) << o << -5.0f << false << QPointF()
                                      << QPointF();
 }
@@ -174,6 +182,28 @@ void tst_Geometry::interLineAndCircleLeftRight_data()
         << QPointF(-10, 0) << QPointF(10, 0) << o << 5.0f << false << QPointF() << QPointF();
     QTest::newRow("line without direction")
         << QPointF(1, 1) << QPointF(1, 1) << o << 5.0f << false << QPointF() << QPointF();
+    // Lines through the centre of a circle off the origin: in single
+    // precision the foot lands about 1e-5 from the centre, which must not
+    // pick the sides.
+    QTest::newRow("through the centre off the origin, ending there")
+        << QPointF(59.1, 105.3) << QPointF(97.7, 97.1) << QPointF(97.7, 97.1) << 5.0f << false << QPointF()
+        << QPointF();
+    QTest::newRow("through the centre off the origin, starting there")
+        << QPointF(97.7, 97.1) << QPointF(59.1, 105.3) << QPointF(97.7, 97.1) << 5.0f << false << QPointF()
+        << QPointF();
+    QTest::newRow("through the centre, beyond it")
+        << QPointF(12.3, 45.6) << QPointF(187.7, 152.4) << QPointF(100, 99) << 5.0f << false << QPointF() << QPointF();
+    QTest::newRow("tangent moved by (7.77, 0.13)")
+        << QPointF(37.77, 40.13) << QPointF(77.77, 40.13) << QPointF(57.77, 50.13) << 10.0f << true
+        << QPointF(57.77, 40.13) << QPointF(57.77, 40.13);
+    QTest::newRow("tangent far from the origin")
+        << QPointF(1234.5, 2003.7) << QPointF(1300.25, 2003.7) << QPointF(1250.75, 1993.7) << 10.0f << true
+        << QPointF(1250.75, 2003.7) << QPointF(1250.75, 2003.7);
+    // Just off the centre and just inside the tangent still have sides.
+    QTest::newRow("0.001 beside the centre has sides")
+        << QPointF(-10, 0.001) << QPointF(10, 0.001) << o << 5.0f << true << QPointF(-5, 0.001) << QPointF(5, 0.001);
+    QTest::newRow("0.001 inside the tangent crosses twice") << QPointF(-10, 4.999) << QPointF(10, 4.999) << o << 5.0f
+                                                            << true << QPointF(-0.1, 4.999) << QPointF(0.1, 4.999);
 }
 
 void tst_Geometry::interLineAndCircleLeftRight()

@@ -552,9 +552,14 @@ void tst_PathData::arcWithoutFiniteCurve_data()
     const float big = std::numeric_limits<float>::max();
     QTest::newRow("zero sweep collapses onto the start")
         << QVector<float>{1, 2, 3, 4, 0, 0} << QVector<float>{4, 2, 4, 2, 4, 2, 4, 2};
-    QTest::newRow("NaN radius") << QVector<float>{0, 0, nan, 1, 0, 1} << QVector<float>(8, 0.0f);
-    QTest::newRow("infinite sweep") << QVector<float>{0, 0, 1, 1, 0, inf} << QVector<float>(8, 0.0f);
-    QTest::newRow("overflowing radius") << QVector<float>{big, 0, big, 1, 0, 1} << QVector<float>(8, 0.0f);
+    // No curve at all, rather than one to the origin.
+    QTest::newRow("NaN radius: none") << QVector<float>{0, 0, nan, 1, 0, 1} << QVector<float>();
+    QTest::newRow("infinite sweep: none") << QVector<float>{0, 0, 1, 1, 0, inf} << QVector<float>();
+    QTest::newRow("overflowing radius: none") << QVector<float>{big, 0, big, 1, 0, 1} << QVector<float>();
+    QTest::newRow("radius 1e33, nearly a full turn: none")
+        << QVector<float>{0, 0, 1e33f, 1e33f, 1e-6f, 6.283184f} << QVector<float>();
+    QTest::newRow("centre overflows with the radius: none")
+        << QVector<float>{3e38f, 0, 3e38f, 1, 0, 1} << QVector<float>();
 }
 
 void tst_PathData::arcWithoutFiniteCurve()
@@ -563,8 +568,8 @@ void tst_PathData::arcWithoutFiniteCurve()
     QFETCH(QVector<float>, expected);
 
     const QVector<float> q = VelSVGTool::arc_to_bezier(arc[0], arc[1], arc[2], arc[3], arc[4], arc[5]);
-    QCOMPARE(q.size(), 8);
-    for (int i = 0; i < 8; ++i)
+    QCOMPARE(q.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
         QVERIFY2(testutil::fuzzyEqual(q[i], expected[i]),
                  qPrintable(QStringLiteral("value %1 is %2").arg(i).arg(q[i])));
 }

@@ -141,6 +141,13 @@ void tst_PointEditing::dragAndUndo_data()
         << "result=\"posTran_P\" dir=\"none\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
     QTest::newRow("guide naming a part") << "result=\"posTran_P\" dir=\"circle\"" << QPointF(15, 12) << QPointF(15, 12)
                                          << QPointF(0, 0) << true;
+    // Only lines and circles guide: any other definition is no guide.
+    QTest::newRow("guide naming a point")
+        << "result=\"posTran_P\" dir=\"Q\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+    QTest::newRow("guide naming the point itself")
+        << "result=\"posTran_P\" dir=\"P\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+    QTest::newRow("guide naming a distance")
+        << "result=\"posTran_P\" dir=\"D\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
     QTest::newRow("several follow the drag") << "result=\"wobble_P posTranY_P,Q  posTranRateX\"" << QPointF(13, 14)
                                              << QPointF(10, 14) << QPointF(0, 4) << true;
     QTest::newRow("empty result") << "result=\"\"" << QPointF(15, 12) << start << QPointF(0, 0) << true;
@@ -158,7 +165,9 @@ void tst_PointEditing::dragAndUndo()
     QFETCH(QPointF, moved);
     QFETCH(QPointF, movedQ);
     QFETCH(bool, undone);
-    auto t = makeItem(QStringLiteral("<circle id=\"circle\" cx=\"0\" cy=\"0\" r=\"1\"/>") + draggable(editor));
+    auto t = makeItem(QStringLiteral("<circle id=\"circle\" cx=\"0\" cy=\"0\" r=\"1\"/>") +
+                      draggable(editor, QStringLiteral("<define id=\"D\" type=\"dis\" method=\"twoPoint\" para1=\"h0\" "
+                                                       "para2=\"h1\"/>")));
     VelSVGDefinePoint* p = pointDef(t->engine(), "P");
     QVERIFY(p);
     const QPointF undo = p->editProcess(request);

@@ -3,6 +3,8 @@
 
 #include "testutil.h"
 
+#include "VelSVGBuild.h"
+#include "VelSVGDefineDis.h"
 #include "VelSVGElement.h"
 #include "VelSVGRef.h"
 #include "VelSVGTool.h"
@@ -55,6 +57,8 @@ private slots:
     void setPositionOnLine();
     void getLine_data();
     void getLine();
+    void emptyReferenceNamesNothing_data();
+    void emptyReferenceNamesNothing();
 };
 
 void tst_References::splitting_data()
@@ -219,6 +223,74 @@ void tst_References::getLine()
     }
     QCOMPARE(line.value("start").toPointF(), QPointF(12.5, -3));
     QCOMPARE(line.value("end").toPointF(), QPointF(5, 5));
+}
+
+// A missing argument names nothing, for every kind of definition and for
+// builds, although an element without an id is indexed under the empty id:
+// here a circle part at (50, 60) stands first in the entry.
+void tst_References::emptyReferenceNamesNothing_data()
+{
+    QTest::addColumn<QString>("logic"); // defines "r" (or the build "b0") beside the point A at (10, 0)
+    QTest::addColumn<QString>("read");  // "Point", "End" (of a line), "Value" (of a distance), "Outline"
+    QTest::addColumn<QVariant>("expected");
+
+    QTest::newRow("getCenter without para1 keeps its value") << R"(<define id="r" type="point" method="getCenter"/>)"
+                                                             << "Point" << QVariant(QPointF(0, 0));
+    QTest::newRow("onCircle without a circle keeps its value")
+        << R"(<define id="r" type="point" method="onCircle" para2="0"/>)"
+        << "Point" << QVariant(QPointF(0, 0));
+    QTest::newRow("middle of A and a missing position") << R"(<define id="r" type="point" method="middle" para1="A"/>)"
+                                                        << "Point" << QVariant(QPointF(5, 0));
+    QTest::newRow("middle of a missing position and A") << R"(<define id="r" type="point" method="middle" para2="A"/>)"
+                                                        << "Point" << QVariant(QPointF(5, 0));
+    QTest::newRow("left of a missing line keeps its value")
+        << R"(<define id="r" type="point" method="interLeftRightWithLineAndCircle" para3="left"/>)"
+        << "Point" << QVariant(QPointF(0, 0));
+    QTest::newRow("distance from A to a missing position")
+        << R"(<define id="r" type="dis" method="twoPoint" para1="A"/>)"
+        << "Value" << QVariant(10.0f);
+    QTest::newRow("line from A to a missing position")
+        << R"(<define id="r" type="line" method="lineWithTwoPt" para1="A"/>)"
+        << "End" << QVariant(QPointF(0, 0));
+    QTest::newRow("circle about a missing centre") << R"(<define id="r" type="circle" method="twoPoint" para2="A"/>)"
+                                                   << "Point" << QVariant(QPointF(0, 0));
+    QTest::newRow("text at a missing position") << R"(<define id="r" type="text" method="samePoint" para2="x"/>)"
+                                                << "Point" << QVariant(QPointF(0, 0));
+    QTest::newRow("build line to a missing position")
+        << R"(<build id="b0" process="M_A L_"/>)"
+        << "Outline" << QVariant::fromValue(QVector<QPointF>{{10, 0}, {0, 0}});
+    QTest::newRow("build takes over no part without a name")
+        << R"(<build id="b0" process="M_A SAME_"/>)"
+        << "Outline" << QVariant::fromValue(QVector<QPointF>{{10, 0}});
+}
+
+void tst_References::emptyReferenceNamesNothing()
+{
+    QFETCH(QString, logic);
+    QFETCH(QString, read);
+    QFETCH(QVariant, expected);
+    auto t = makeItem(QStringLiteral(R"(<circle cx="50" cy="60" r="5"/><logic>)"
+                                     R"(<define id="A" type="point" method="null" para1="10" para2="0"/>%1</logic>)")
+                          .arg(logic));
+    VelVectorium* engine = t->engine();
+    engine->buildSVG();
+    if (read == QLatin1String("Outline")) {
+        const QPainterPath* path = engine->getComponent(QStringLiteral("b0"))->getPath();
+        QVector<QPointF> elements;
+        for (int i = 0; i < path->elementCount(); ++i)
+            elements << QPointF(path->elementAt(i));
+        QCOMPARE(elements, expected.value<QVector<QPointF>>());
+        return;
+    }
+    VelSVGElement* r = engine->getObj(QStringLiteral("r"), true);
+    QVERIFY(r);
+    if (read == QLatin1String("Value"))
+        QCOMPARE(qobject_cast<VelSVGDefineDis*>(r)->getValue(), expected.toFloat());
+    else if (read == QLatin1String("End"))
+        QCOMPARE(VelSVGTool::getLine(engine, QStringLiteral("r")).value(QStringLiteral("end")).toPointF(),
+                 expected.toPointF());
+    else
+        QCOMPARE(r->getParameters(read).toPointF(), expected.toPointF());
 }
 
 QTEST_MAIN(tst_References)
