@@ -485,6 +485,8 @@ private slots:
     void large();
     void savedState_data();
     void savedState();
+    void everySample_data();
+    void everySample();
     void samplesWithHostileState_data();
     void samplesWithHostileState();
     void placementLimits_data();
@@ -707,6 +709,26 @@ void tst_Hostile::savedState()
     QVERIFY2(finitecheck::firstNonFinite(*t.item).isEmpty(), qPrintable(finitecheck::firstNonFinite(*t.item)));
     checkWitness(t.engine());
     runCase(t.document.documentElement(), t.item);
+}
+
+void tst_Hostile::everySample_data()
+{
+    QTest::addColumn<QString>("type");
+    QDomDocument document;
+    QVERIFY(document.setContent(samples()));
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        QTest::newRow(qPrintable(e.attribute(QStringLiteral("id")))) << e.attribute(QStringLiteral("id"));
+}
+
+// Every sample type: ordinary and hostile drags of each control point, then
+// extreme moves, turns and scalings, store nothing that is not finite.
+void tst_Hostile::everySample()
+{
+    QFETCH(QString, type);
+    const Watchdog watchdog(QTest::currentDataTag());
+    TestItem t(samples(), type);
+    QVERIFY(!t.engine()->getEditors().isEmpty());
+    exercise(*t.item);
 }
 
 void tst_Hostile::samplesWithHostileState_data()

@@ -6,6 +6,7 @@
 #include "VelGeometry.h"
 #include "VelSVGElement.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -117,6 +118,8 @@ private slots:
     void wrongTypes();
     void placementRoundTrip();
     void sampleRoundTrip();
+    void everySampleRoundTrip_data();
+    void everySampleRoundTrip();
 };
 
 void tst_Persistence::savedKeys()
@@ -578,6 +581,47 @@ void tst_Persistence::sampleRoundTrip()
     QCOMPARE(copy->getBorderWidth(), 3.5f);
     QVERIFY(fuzzyEqual(copy->getBoundingBox(), item->getBoundingBox(), 1e-5));
     QVERIFY(fuzzyEqual(copy->getItemRect(), item->getItemRect(), 1e-5));
+    QVERIFY(fuzzyMatrix(copy->matrix(), item->matrix(), 1e-6));
+}
+
+void tst_Persistence::everySampleRoundTrip_data()
+{
+    QTest::addColumn<QString>("type");
+    QDomDocument document;
+    QVERIFY(document.setContent(samples()));
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        QTest::newRow(qPrintable(e.attribute(QStringLiteral("id")))) << e.attribute(QStringLiteral("id"));
+}
+
+// Every sample type, its control points dragged and the item turned, comes
+// back from its saved text with the same control points, box and placement.
+void tst_Persistence::everySampleRoundTrip()
+{
+    QFETCH(QString, type);
+    const QString xml = samples();
+    TestItem original(xml, type);
+    VelDisciplineItem* item = original.item.get();
+    QVERIFY(!item->getEngine()->getEditors().isEmpty());
+    item->directCreateItem({});
+    for (VelSVGElement* editor : item->getEngine()->getEditors()) {
+        const QString name = editor->getId();
+        item->setParameters(name, item->getParameters(name).toPointF() + QPointF(3, -2));
+    }
+    item->rotate(item->getBoundingBox().center(), 25);
+    const QVector<QPointF> before = controlPoints(item);
+    QJsonObject saved;
+    item->getJSONObj(saved);
+
+    TestItem restored(xml, type);
+    QJsonObject text = viaText(saved);
+    restored.item->fromJSONObj(text);
+    VelDisciplineItem* copy = restored.item.get();
+    const QVector<QPointF> after = controlPoints(copy);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < before.size(); ++i)
+        QVERIFY2(fuzzyEqual(after.at(i), before.at(i), 1e-4),
+                 qPrintable(copy->getEngine()->getEditors().at(i)->getId()));
+    QVERIFY(fuzzyEqual(copy->getBoundingBox(), item->getBoundingBox(), 1e-4));
     QVERIFY(fuzzyMatrix(copy->matrix(), item->matrix(), 1e-6));
 }
 

@@ -527,6 +527,12 @@ void TestVelTemplate::checkReportsOneDiagnostic_data()
 <editor id="handle" result="posTran_handle"/>
 </logic>)"
         << "warning" << 3 << 1 << R"(a control point whose name lacks "DEP" cannot be dragged)";
+    // Titles are known editor attributes; a misspelt one is still reported.
+    QTest::newRow("editor titles") << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" title="level" title-zh="液面" titel="x" result="posTran_DEP0"/>
+</logic>)"
+                                   << "warning" << 3 << 1 << R"(editor "DEP0": unknown attribute "titel")";
     QTest::newRow("control point without result")
         << R"(<logic>
 <define id="DEP0" type="point" method="null" para1="1" para2="2"/>
