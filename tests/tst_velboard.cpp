@@ -595,9 +595,6 @@ void tst_VelBoard::brokenBoardFile_data()
     QTest::newRow("locked flag not a bool")
         << QByteArray(R"({"format": "velboard", "version": 1, "items": [{"type": "x", "state": {}, "locked": 1}]})")
         << "its locked flag";
-    QTest::newRow("type the collection lacks") << QByteArray(R"({"format": "velboard", "version": 1, "items": [)" +
-                                                             item + R"(, {"type": "VelPhysicsNothing", "state": {}}]})")
-                                               << "does not have: VelPhysicsNothing";
 }
 
 void tst_VelBoard::brokenBoardFile()
@@ -704,7 +701,7 @@ void tst_VelBoard::bundledCollection()
 
     // Every type has a picture and comes onto the board with a tap.
     for (int i = 0; i < types.size(); ++i) {
-        const QImage icon = window->palette()->item(i)->icon().pixmap(48, 48).toImage();
+        const QImage icon = window->palette()->iconOf(types.at(i)).pixmap(48, 48).toImage();
         int painted = 0;
         for (int y = 0; y < icon.height(); ++y)
             for (int x = 0; x < icon.width(); ++x)

@@ -53,22 +53,34 @@ bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* 
     out->type = type.toString();
     out->state = state.toObject();
     out->locked = locked.toBool(false);
+    QJsonObject extra = object;
+    extra.remove(typeKey);
+    extra.remove(lockedKey);
+    extra.remove(stateKey);
+    out->extra = extra;
     return true;
 }
 
 } // namespace
 
-QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records)
+QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records, const QJsonObject& top)
 {
     QJsonArray items;
     for (const VelBoardRecord& record : records) {
-        items.append(QJsonObject{{typeKey, record.type}, {lockedKey, record.locked}, {stateKey, record.state}});
+        QJsonObject item = record.extra;
+        item.insert(typeKey, record.type);
+        item.insert(lockedKey, record.locked);
+        item.insert(stateKey, record.state);
+        items.append(item);
     }
-    const QJsonObject root{{formatKey, formatName}, {versionKey, version}, {itemsKey, items}};
+    QJsonObject root = top;
+    root.insert(formatKey, formatName);
+    root.insert(versionKey, version);
+    root.insert(itemsKey, items);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error)
+bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error, QJsonObject* top)
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parse);
@@ -112,20 +124,52 @@ bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* rec
     }
     if (records)
         *records = read;
+    if (top) {
+        QJsonObject rest = root;
+        rest.remove(formatKey);
+        rest.remove(versionKey);
+        rest.remove(itemsKey);
+        *top = rest;
+    }
     return true;
 }
 
-bool VelBoardFile::write(const QString& path, const QVector<VelBoardRecord>& records, QString* error)
+bool VelBoardFile::write(const QString& path, const QVector<VelBoardRecord>& records, QString* error,
+                         const QJsonObject& top)
+{
+    return writeBytes(path, toJson(records, top), error);
+}
+
+bool VelBoardFile::writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson(records)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
         setError(error, tr("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    // A full disk may take part of a write without reporting an error;
+    // only the whole text, flushed and committed, replaces the old file.
+    const qint64 written = file.write(bytes);
+    QString fault;
+    if (written != bytes.size())
+        fault = file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : tr("only %1 of %2 bytes could be written (is the disk full?)").arg(written).arg(bytes.size());
+    else if (!file.flush())
+        fault = tr("the data could not be written out (%1)").arg(file.errorString());
+    if (!fault.isEmpty()) {
+        file.cancelWriting();
+        setError(error, tr("Cannot write %1: %2. The file on disk was left as it was.").arg(path, fault));
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, tr("Cannot write %1: %2. The file on disk was left as it was.").arg(path, file.errorString()));
         return false;
     }
     return true;
 }
 
-bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error)
+bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error, QJsonObject* top)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -136,5 +180,5 @@ bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, Q
         setError(error, tr("%1 is too large for a board file.").arg(path));
         return false;
     }
-    return fromJson(file.readAll(), records, error);
+    return fromJson(file.readAll(), records, error, top);
 }

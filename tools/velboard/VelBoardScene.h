@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class IVelPrimitiveItem;
@@ -85,6 +86,12 @@ public:
     void finishCreation(const QPointF& viewPosition);
     bool isCreating() const { return creating; }
 
+    // Names for undo steps in the teacher's words: the title of a type, or
+    // of one of its control points; empty where there is none.
+    using TitleLookup = std::function<QString(const QString& type, const QString& controlPoint)>;
+    void setTitleLookup(const TitleLookup& lookup) { titles = lookup; }
+    QString titleOf(int key, const QString& controlPoint = QString()) const;
+
     // The items' extent on the board, without selection markers.
     QRectF contentRect() const;
     // Paints the board as it would look with nothing selected.
@@ -102,11 +109,16 @@ private:
         bool locked = false;
         // Keeps the template of the item alive while it is on the board.
         QDomDocument source;
+        // What the item was restored from: state keys that it reads but
+        // does not write, and its entry's keys that are not velboard's,
+        // are kept from there.
+        QJsonObject restoredState;
+        QJsonObject extra;
     };
 
     void adoptCreatedItem(IVelPrimitiveItem* item);
     IVelPrimitiveItem* buildItem(const VelBoardRecord& record) const;
-    void place(int key, IVelPrimitiveItem* item, bool locked);
+    void place(int key, IVelPrimitiveItem* item, const VelBoardRecord& record);
     void discard(IVelPrimitiveItem* item);
     void showSelected(bool shown);
 
@@ -122,4 +134,5 @@ private:
     QString creationType;
     QPointF creationStart;
     QUndoStack history;
+    TitleLookup titles;
 };
