@@ -86,9 +86,9 @@ int VelBoardStartup::run(int argc, char* argv[], const QString& defaultPluginFil
     }
     window.resize(1280, 800);
     window.show();
-    if (boards.isEmpty() && !parser.isSet(noRecovery))
-        window.offerRecovery();
     if (started)
         started(window);
+    if (boards.isEmpty() && !parser.isSet(noRecovery))
+        window.offerRecovery();
     return app.exec();
 }

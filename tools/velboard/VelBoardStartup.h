@@ -14,7 +14,8 @@ class VelBoardStartup
 public:
     VelBoardStartup() = delete;
 
-    // `started` runs once the window is shown, before the event loop.
+    // `started` runs once the window is shown, before the offer to restore
+    // a board and the event loop.
     static int run(int argc, char* argv[], const QString& defaultPluginFile,
                    const std::function<void(VelBoardWindow&)>& started = {});
 };

@@ -283,7 +283,8 @@ void VelBoardWindow::createFileMenu()
     fileMenu->addSeparator();
     fileMenu->addAction(tr("&Export Picture..."), this, &VelBoardWindow::askExport);
     fileMenu->addSeparator();
-    fileMenu->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence::Quit);
+    // Not every desktop binds the standard Quit keys.
+    fileMenu->addAction(tr("&Quit"), this, &QWidget::close, QKeySequence(Qt::CTRL + Qt::Key_Q));
 }
 
 void VelBoardWindow::createTemplatesMenu()
@@ -655,7 +656,7 @@ void VelBoardWindow::updateRecentMenu()
     recentMenu->clear();
     const QStringList recent = recentBoards();
     for (const QString& path : recent)
-        recentMenu->addAction(QFileInfo(path).fileName(), this, [this, path] { askOpenRecent(path); })
+        recentMenu->addAction(QFileInfo(path).fileName(), this, [this, path] { askOpenBoardFile(path); })
             ->setToolTip(path);
     recentMenu->setEnabled(!recent.isEmpty());
 }
@@ -790,11 +791,13 @@ void VelBoardWindow::dropEvent(QDropEvent* event)
         return;
     // Asked after the drop has finished, so that the source is not kept waiting.
     QTimer::singleShot(0, this, [this, path] {
-        if (isBoardFile(path) && !mayDiscardBoard(tr("Open Board")))
+        if (isBoardFile(path)) {
+            askOpenBoardFile(path);
             return;
+        }
         QString error;
-        if (!openFile(path, &error))
-            QMessageBox::warning(this, tr("Open"), tr("%1\n\nThe board was left as it is.").arg(error));
+        if (!addCollection(path, &error))
+            QMessageBox::warning(this, tr("Add Collection"), error);
     });
 }
 
@@ -1010,13 +1013,16 @@ void VelBoardWindow::askOpenBoard()
         QMessageBox::warning(this, tr("Open Board"), tr("%1\n\nThe board was left as it is.").arg(error));
 }
 
-void VelBoardWindow::askOpenRecent(const QString& path)
+bool VelBoardWindow::askOpenBoardFile(const QString& path)
 {
     if (!mayDiscardBoard(tr("Open Board")))
-        return;
+        return false;
     QString error;
-    if (!openBoard(path, &error))
+    if (!openBoard(path, &error)) {
         QMessageBox::warning(this, tr("Open Board"), tr("%1\n\nThe board was left as it is.").arg(error));
+        return false;
+    }
+    return true;
 }
 
 bool VelBoardWindow::askSaveBoard(bool chooseName)

@@ -81,6 +81,9 @@ public:
     // Asks Save / Discard / Cancel when the board has unsaved changes; true
     // when the board may be replaced or closed.
     bool mayDiscardBoard(const QString& title);
+    // Open Recent and dropped boards: asks as above, then opens `path`,
+    // telling in a message box when it cannot.
+    bool askOpenBoardFile(const QString& path);
 
     // Most recent first.
     QStringList recentBoards() const;
@@ -157,7 +160,6 @@ private:
     void askNewBoard();
     void askAddCollection();
     void askOpenBoard();
-    void askOpenRecent(const QString& path);
     bool askSaveBoard(bool chooseName);
     void askExport();
     void askColor(ColorRole role);

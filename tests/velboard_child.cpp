@@ -1,0 +1,77 @@
+// velboard as the recovery test runs it in a child process: velboard's own
+// start, with a teacher who places an item and then waits to be killed, or
+// who takes the offered board and saves it.
+//
+//   VELBOARD_CHILD=change  VELBOARD_CHILD_OUT=FILE: places a beaker with a
+//       tap, writes the board's records to FILE, waits.
+//   VELBOARD_CHILD=restore VELBOARD_CHILD_OUT=FILE: answers the offer to
+//       restore with Yes, saves the restored board to FILE and quits.
+
+#include "VelBoardFile.h"
+#include "VelBoardPalette.h"
+#include "VelBoardScene.h"
+#include "VelBoardStartup.h"
+#include "VelBoardView.h"
+#include "VelBoardWindow.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+void answerYes()
+{
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        box->button(QMessageBox::Yes)->click();
+        return;
+    }
+    QTimer::singleShot(20, answerYes);
+}
+
+void place(VelBoardWindow& window, const QString& out)
+{
+    window.setRecoveryPause(100);
+    window.palette()->choose(QStringLiteral("VelChemistryShaobei"));
+    const QPoint tap = window.view()->viewport()->mapTo(&window, QPoint(300, 250));
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, tap);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, tap);
+    QString error;
+    if (!VelBoardFile::write(out, window.board()->records(), &error))
+        qFatal("%s", qPrintable(error));
+}
+
+// The offer comes in a modal loop of its own: the board is restored once it
+// has been answered.
+void saveWhenRestored(VelBoardWindow& window, const QString& out)
+{
+    QTimer::singleShot(20, &window, [&window, out] {
+        if (QApplication::activeModalWidget() || !window.isModified()) {
+            saveWhenRestored(window, out);
+            return;
+        }
+        QString error;
+        if (!window.saveBoard(out, &error))
+            qFatal("%s", qPrintable(error));
+        window.close();
+    });
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const QByteArray mode = qgetenv("VELBOARD_CHILD");
+    const QString out = QString::fromLocal8Bit(qgetenv("VELBOARD_CHILD_OUT"));
+    return VelBoardStartup::run(argc, argv, QStringLiteral(VEL_PLUGIN_FILE), [mode, out](VelBoardWindow& window) {
+        if (mode == "change") {
+            QTimer::singleShot(0, &window, [&window, out] { place(window, out); });
+        } else if (mode == "restore") {
+            answerYes();
+            saveWhenRestored(window, out);
+        }
+    });
+}
