@@ -10,6 +10,7 @@
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
 #include "VelPlugin.h"
+#include "VelTemplateMetadata.h"
 #include "testutil.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopeGuard>
 #include <QSettings>
@@ -250,6 +252,7 @@ private slots:
     void undoTextsInTeachersWords();
     void severalCollections();
     void chineseMenus();
+    void samplesHaveTheirWords();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -1356,6 +1359,51 @@ void tst_VelBoard::chineseMenus()
     }
     QVERIFY2(menus.contains(QStringLiteral("文件(&F)")), qPrintable(menus.join(QLatin1Char(' '))));
     QVERIFY2(menus.contains(QStringLiteral("模板(&T)")), qPrintable(menus.join(QLatin1Char(' '))));
+}
+
+void tst_VelBoard::samplesHaveTheirWords()
+{
+    const QStringList categories{"Chemistry/Vessels",
+                                 "Chemistry/Heating and support",
+                                 "Chemistry/Transfer and separation",
+                                 "Chemistry/Stoppers and small items",
+                                 "Physics/Mechanics",
+                                 "Physics/Optics",
+                                 "Physics/Electricity",
+                                 "Physics/Magnetism",
+                                 "Physics/Heat",
+                                 "Physics/Meters"};
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    VelCollectionFile samples;
+    QVERIFY(samples.load(VelCollectionFile::bundledPath()));
+    const QVector<VelTemplateMetadata::Type> types = VelTemplateMetadata::read(samples.document().documentElement());
+    QCOMPARE(types.size(), samples.typeIds().size());
+    QSet<QString> titles;
+    for (const VelTemplateMetadata::Type& type : types) {
+        const char* id = qPrintable(type.id);
+        QVERIFY2(!type.title.isEmpty() && !type.description.isEmpty(), id);
+        QVERIFY2(type.titleZh.contains(han) && type.descriptionZh.contains(han), id);
+        QVERIFY2(!type.title.contains(han) && !type.description.contains(han), id);
+        QVERIFY2(categories.contains(type.category), id);
+        QVERIFY2(type.description.endsWith(QLatin1Char('.')) && type.descriptionZh.endsWith(QStringLiteral("。")), id);
+        QVERIFY2(!titles.contains(type.title), id);
+        titles.insert(type.title);
+        QVERIFY2(!type.controlPoints.isEmpty(), id);
+        for (const VelTemplateMetadata::ControlPoint& point : type.controlPoints)
+            QVERIFY2(!point.title.isEmpty() && point.titleZh.contains(han), qPrintable(type.id + point.id));
+    }
+
+    // Found by name in either language.
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    window->palette()->setSearch(QStringLiteral("beaker"));
+    QCOMPARE(window->palette()->shownTypes(), QStringList{beaker});
+    window->palette()->setSearch(QStringLiteral("弹簧测力计"));
+    QCOMPARE(window->palette()->shownTypes(), QStringList{QStringLiteral("VelPhysicsTanhuangcheng")});
+    window->palette()->setSearch(QStringLiteral("lens"));
+    QCOMPARE(window->palette()->shownTypes().size(), 2);
+    window->palette()->setSearch(QString());
+    QCOMPARE(window->palette()->sections().size(), 10);
 }
 
 QTEST_MAIN(tst_VelBoard)
