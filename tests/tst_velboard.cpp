@@ -236,6 +236,8 @@ private slots:
     void grabView();
 
     void fullDiskKeepsOldBoard();
+    void faultyDiskKeepsOldBoard_data();
+    void faultyDiskKeepsOldBoard();
     void unknownKeysSurvive();
     void unknownTypeKeptAsPlaceholder();
     void boardNamesItsCollections();
@@ -867,6 +869,48 @@ void tst_VelBoard::fullDiskKeepsOldBoard()
     const QString other = dir.filePath(QStringLiteral("other.json"));
     QVERIFY(!VelBoardFile::write(other, window->board()->records(), &error));
     QVERIFY(!QFile::exists(other));
+}
+
+void tst_VelBoard::faultyDiskKeepsOldBoard_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("short writes without an error") << "short";
+    QTest::newRow("the sync to disk fails") << "sync";
+}
+
+void tst_VelBoard::faultyDiskKeepsOldBoard()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("board.json"));
+    const QByteArray old = R"({"format": "velboard", "version": 1, "items": []})";
+    QVERIFY(replaceFile(path, old));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("write"));
+    environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), path);
+    environment.insert(QStringLiteral("VEL_FAULTY_PATH"), dir.path());
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VEL_FAULTYIO_SHIM));
+    // Under AddressSanitizer its own runtime comes first; the shim follows.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    const auto run = [&](const QString& mode) {
+        QProcess child;
+        environment.insert(QStringLiteral("VEL_FAULTY_IO"), mode);
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(VELBOARD_CHILD), QStringList());
+        child.waitForFinished(30000);
+        return std::make_pair(child.exitCode(), QString::fromLocal8Bit(child.readAllStandardError()));
+    };
+    const auto [code, message] = run(fault);
+    QVERIFY2(code == 3, qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("left as it was")), qPrintable(message));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("board.json")});
+    // The same save on a sound disk succeeds.
+    const auto [sound, said] = run(QStringLiteral("none"));
+    QVERIFY2(sound == 0, qPrintable(said));
+    QVERIFY(readAll(path).size() > 40 * 1024);
 }
 
 void tst_VelBoard::unknownKeysSurvive()

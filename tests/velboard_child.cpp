@@ -6,6 +6,9 @@
 //       tap, writes the board's records to FILE, waits.
 //   VELBOARD_CHILD=restore VELBOARD_CHILD_OUT=FILE: answers the offer to
 //       restore with Yes, saves the restored board to FILE and quits.
+//   VELBOARD_CHILD=write VELBOARD_CHILD_OUT=FILE: writes a board of 40 KB
+//       to FILE as a save does, without a window; exit code 0 when the
+//       save reports success, else 3 with the message on stderr.
 
 #include "VelBoardFile.h"
 #include "VelBoardPalette.h"
@@ -20,6 +23,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <cstdio>
 
 namespace {
 
@@ -66,6 +71,16 @@ int main(int argc, char* argv[])
 {
     const QByteArray mode = qgetenv("VELBOARD_CHILD");
     const QString out = QString::fromLocal8Bit(qgetenv("VELBOARD_CHILD_OUT"));
+    if (mode == "write") {
+        VelBoardRecord record;
+        record.type = QStringLiteral("VelChemistryShaobei");
+        record.state.insert(QStringLiteral("note"), QString(40 * 1024, QLatin1Char('x')));
+        QString error;
+        if (VelBoardFile::write(out, {record}, &error))
+            return 0;
+        fprintf(stderr, "%s\n", qPrintable(error));
+        return 3;
+    }
     return VelBoardStartup::run(argc, argv, QStringLiteral(VEL_PLUGIN_FILE), [mode, out](VelBoardWindow& window) {
         if (mode == "change") {
             QTimer::singleShot(0, &window, [&window, out] { place(window, out); });

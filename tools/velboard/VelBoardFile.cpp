@@ -9,6 +9,12 @@
 
 #include <cmath>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QLatin1String formatKey("format");
@@ -157,6 +163,11 @@ bool VelBoardFile::writeBytes(const QString& path, const QByteArray& bytes, QStr
                     : tr("only %1 of %2 bytes could be written (is the disk full?)").arg(written).arg(bytes.size());
     else if (!file.flush())
         fault = tr("the data could not be written out (%1)").arg(file.errorString());
+#ifdef Q_OS_UNIX
+    // QSaveFile::commit() syncs too, but goes on when the sync fails.
+    else if (::fsync(file.handle()) != 0)
+        fault = tr("the data could not be written out (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+#endif
     if (!fault.isEmpty()) {
         file.cancelWriting();
         setError(error, tr("Cannot write %1: %2. The file on disk was left as it was.").arg(path, fault));
