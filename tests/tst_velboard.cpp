@@ -1358,6 +1358,19 @@ void tst_VelBoard::undoTextsInTeachersWords()
         steps << window->board()->undoStack()->text(i);
     // The rim has no title: its id stands.
     QCOMPARE(steps, QStringList({"Create Beaker", "Move liquid level", "Drag DEP1", "Rotate Beaker"}));
+    QStringList offered;
+    for (const QAction* action : window->findChildren<QAction*>())
+        offered << action->text();
+    QVERIFY2(offered.contains(QStringLiteral("&Undo Rotate Beaker")), qPrintable(offered.join(QLatin1Char('|'))));
+    window->board()->undoStack()->undo();
+    window->board()->undoStack()->undo();
+    offered.clear();
+    for (const QAction* action : window->findChildren<QAction*>())
+        offered << action->text();
+    QVERIFY(offered.contains(QStringLiteral("&Undo Move liquid level")));
+    QVERIFY(offered.contains(QStringLiteral("&Redo Drag DEP1")));
+    window->board()->undoStack()->redo();
+    window->board()->undoStack()->redo();
     window->setLanguage(QStringLiteral("zh"));
     drag(*window->view()->rotationHandle(), *window->view()->rotationHandle() + QPointF(-30, 10));
     QCOMPARE(window->board()->undoStack()->text(4), QStringLiteral("Rotate 烧杯"));

@@ -201,8 +201,10 @@ void VelBoardWindow::createActions()
             history->undo();
     });
     connect(history, &QUndoStack::canUndoChanged, undoAction, &QAction::setEnabled);
-    connect(history, &QUndoStack::undoTextChanged, undoAction,
-            [this, undoAction](const QString& text) { undoAction->setToolTip(tr("Undo %1").arg(text)); });
+    connect(history, &QUndoStack::undoTextChanged, undoAction, [this, undoAction](const QString& text) {
+        undoAction->setText(text.isEmpty() ? tr("&Undo") : tr("&Undo %1").arg(text));
+        undoAction->setToolTip(tr("Undo %1").arg(text));
+    });
     auto* redoAction = new QAction(tr("&Redo"), this);
     redoAction->setShortcut(QKeySequence::Redo);
     redoAction->setEnabled(false);
@@ -211,8 +213,10 @@ void VelBoardWindow::createActions()
             history->redo();
     });
     connect(history, &QUndoStack::canRedoChanged, redoAction, &QAction::setEnabled);
-    connect(history, &QUndoStack::redoTextChanged, redoAction,
-            [this, redoAction](const QString& text) { redoAction->setToolTip(tr("Redo %1").arg(text)); });
+    connect(history, &QUndoStack::redoTextChanged, redoAction, [this, redoAction](const QString& text) {
+        redoAction->setText(text.isEmpty() ? tr("&Redo") : tr("&Redo %1").arg(text));
+        redoAction->setToolTip(tr("Redo %1").arg(text));
+    });
 
     selectToolAction = new QAction(tr("Select"), this);
     selectToolAction->setCheckable(true);

@@ -457,6 +457,14 @@ The board was left as it is.</source>
         <source>Export Picture</source>
         <translation>导出图片</translation>
     </message>
+    <message>
+        <source>&amp;Undo %1</source>
+        <translation>撤销%1(&amp;U)</translation>
+    </message>
+    <message>
+        <source>&amp;Redo %1</source>
+        <translation>重做%1(&amp;R)</translation>
+    </message>
 </context>
 <context>
     <name>VelCollectionFile</name>
