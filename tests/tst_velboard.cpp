@@ -9,6 +9,7 @@
 #include "VelBoardView.h"
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
+#include "VelDisciplineItem.h"
 #include "VelPlugin.h"
 #include "VelTemplateMetadata.h"
 #include "testutil.h"
@@ -31,7 +32,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -240,6 +240,7 @@ private slots:
     void faultyDiskKeepsOldBoard();
     void unknownKeysSurvive();
     void unknownTypeKeptAsPlaceholder();
+    void itemOfRemovedTypeStays();
     void boardNamesItsCollections();
     void promptBeforeLosingChanges_data();
     void promptBeforeLosingChanges();
@@ -247,6 +248,7 @@ private slots:
     void recentBoards();
     void dropBoardFile();
     void recoveryAfterKill();
+    void commandLine();
     void recoveryFileFollowsChanges();
     void paletteSearchBothLanguages();
     void paletteSections();
@@ -1013,6 +1015,29 @@ void tst_VelBoard::unknownTypeKeptAsPlaceholder()
     QVERIFY(window->missingTypes().isEmpty());
 }
 
+void tst_VelBoard::itemOfRemovedTypeStays()
+{
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const VelBoardRecord before = recordOf(key);
+    QByteArray without = testCollection;
+    without.replace("VelChemistryShaobei", "SomethingElse");
+    const QString other = files->filePath(QStringLiteral("other.xml"));
+    QVERIFY(replaceFile(other, without));
+    QString error;
+    QVERIFY2(window->openCollection(other, &error), qPrintable(error));
+    // Still the beaker, drawn from the template it was made with.
+    QVERIFY(window->missingTypes().isEmpty());
+    QVERIFY(qobject_cast<VelDisciplineItem*>(window->board()->item(key)->getObject()));
+    QCOMPARE(recordOf(key), before);
+    QVERIFY2(window->lastReport().contains(beaker), qPrintable(window->lastReport()));
+    // Saved and opened again without its type, it is a placeholder.
+    const QString path = files->filePath(QStringLiteral("b.json"));
+    QVERIFY(window->saveBoard(path, &error));
+    QVERIFY(window->openBoard(path, &error));
+    QCOMPARE(window->missingTypes(), QStringList{beaker});
+    QCOMPARE(window->board()->records(), QVector<VelBoardRecord>{before});
+}
+
 void tst_VelBoard::boardNamesItsCollections()
 {
     QTemporaryDir lesson;
@@ -1207,6 +1232,68 @@ void tst_VelBoard::recoveryFileFollowsChanges()
     QTRY_VERIFY(!QFile::exists(recovery));
 }
 
+void tst_VelBoard::commandLine()
+{
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    QString error;
+    QByteArray own = testCollection;
+    own.replace("VelPhysicsTanHuang", "MySpring");
+    const QString mine = files->filePath(QStringLiteral("mine.xml"));
+    QVERIFY(replaceFile(mine, own));
+    QVERIFY2(window->addCollection(mine, &error), qPrintable(error));
+    window->palette()->choose(QStringLiteral("MySpring"));
+    press(QPointF(500, 300));
+    release(QPointF(500, 300));
+    const QString board = files->filePath(QStringLiteral("lesson.json"));
+    QVERIFY2(window->saveBoard(board, &error), qPrintable(error));
+
+    const auto start = [this](const QStringList& arguments, QJsonObject* opened) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("list"));
+        const QString out = home.filePath(QStringLiteral("opened.json"));
+        environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), out);
+        QProcess velboard;
+        velboard.setProcessEnvironment(environment);
+        velboard.start(QStringLiteral(VELBOARD_CHILD), arguments);
+        velboard.waitForFinished(30000);
+        *opened = jsonOf(out);
+        return std::make_pair(velboard.exitCode(), QString::fromLocal8Bit(velboard.readAllStandardError()));
+    };
+    QJsonObject opened;
+    // A board opens with the collections it names; collections join the samples.
+    auto [code, said] = start({board}, &opened);
+    QVERIFY2(code == 0, qPrintable(said));
+    QCOMPARE(opened.value(QLatin1String("board")).toString(), board);
+    QCOMPARE(opened.value(QLatin1String("types")).toArray().toVariantList(),
+             QVariantList({beaker, QStringLiteral("MySpring")}));
+    QStringList collections;
+    for (const QJsonValue& path : opened.value(QLatin1String("collections")).toArray())
+        collections << path.toString();
+    QCOMPARE(collections.size(), 3);
+    QCOMPARE(collections.mid(1), QStringList({collectionPath, mine}));
+
+    std::tie(code, said) = start({mine, collectionPath}, &opened);
+    QVERIFY2(code == 0, qPrintable(said));
+    collections.clear();
+    for (const QJsonValue& path : opened.value(QLatin1String("collections")).toArray())
+        collections << path.toString();
+    QCOMPARE(collections.mid(1), QStringList({mine, collectionPath}));
+    QVERIFY(opened.value(QLatin1String("types")).toArray().isEmpty());
+
+    // What cannot be opened stops the start with the reason.
+    std::tie(code, said) = start({files->filePath(QStringLiteral("none.xml"))}, &opened);
+    QCOMPARE(code, 1);
+    QVERIFY2(said.contains(QStringLiteral("none.xml")), qPrintable(said));
+    QVERIFY(replaceFile(files->filePath(QStringLiteral("broken.json")), "{"));
+    std::tie(code, said) = start({files->filePath(QStringLiteral("broken.json"))}, &opened);
+    QCOMPARE(code, 1);
+    QVERIFY2(said.contains(QStringLiteral("not a board file")), qPrintable(said));
+}
+
 void tst_VelBoard::recoveryAfterKill()
 {
     QTemporaryDir home;
@@ -1387,7 +1474,7 @@ void tst_VelBoard::severalCollections()
     QVERIFY2(window->addCollection(collectionPath, &error), qPrintable(error));
     QCOMPARE(window->collectionPaths().size(), 2);
     QCOMPARE(window->palette()->types(), samples.typeIds());
-    QVERIFY(window->statusBar()->currentMessage().contains(beaker));
+    QVERIFY(window->lastReport().contains(beaker));
     const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
     const QRectF ours = templateBox(beaker);
     QVERIFY(ours.isValid());

@@ -6,6 +6,8 @@
 //       tap, writes the board's records to FILE, waits.
 //   VELBOARD_CHILD=restore VELBOARD_CHILD_OUT=FILE: answers the offer to
 //       restore with Yes, saves the restored board to FILE and quits.
+//   VELBOARD_CHILD=list VELBOARD_CHILD_OUT=FILE: writes what the command
+//       line opened (collections, board, types on it) as JSON to FILE, quits.
 //   VELBOARD_CHILD=write VELBOARD_CHILD_OUT=FILE: writes a board of 40 KB
 //       to FILE as a save does, without a window; exit code 0 when the
 //       save reports success, else 3 with the message on stderr.
@@ -18,6 +20,10 @@
 #include "VelBoardWindow.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -84,6 +90,19 @@ int main(int argc, char* argv[])
     return VelBoardStartup::run(argc, argv, QStringLiteral(VEL_PLUGIN_FILE), [mode, out](VelBoardWindow& window) {
         if (mode == "change") {
             QTimer::singleShot(0, &window, [&window, out] { place(window, out); });
+        } else if (mode == "list") {
+            QJsonArray types;
+            for (const VelBoardRecord& record : window.board()->records())
+                types.append(record.type);
+            const QJsonObject opened{
+                {QStringLiteral("collections"), QJsonArray::fromStringList(window.collectionPaths())},
+                {QStringLiteral("board"), window.boardPath()},
+                {QStringLiteral("types"), types}};
+            QFile file(out);
+            if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(opened).toJson()) < 0)
+                qFatal("cannot write %s", qPrintable(out));
+            file.close();
+            QTimer::singleShot(0, &window, &QWidget::close);
         } else if (mode == "restore") {
             answerYes();
             saveWhenRestored(window, out);

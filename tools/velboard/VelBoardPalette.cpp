@@ -63,7 +63,7 @@ VelBoardPalette::VelBoardPalette(QWidget* parent)
     : QWidget(parent), search(new QLineEdit(this)), list(new TypeTree(this))
 {
     search->setPlaceholderText(tr("Search apparatus"));
-    search->setClearButtonEnabled(true);
+    // No clear button: its fading animation outlives a window closed while it runs.
     list->setHeaderHidden(true);
     list->setIconSize(thumbnailSize);
     list->setMinimumWidth(300);

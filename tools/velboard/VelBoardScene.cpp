@@ -242,9 +242,24 @@ QStringList VelBoardScene::rebuildAll()
     const QList<int> all = entries.keys();
     for (int key : all) {
         const VelBoardRecord saved = record(key);
-        if (!applyRecord(key, saved) && !kept.contains(saved.type))
-            kept.append(saved.type);
+        IVelPrimitiveItem* made = buildItem(saved);
+        if (!made)
+            continue;
+        // An item that loses its type keeps drawing from the template it was
+        // built from; a placeholder becomes the real item when its type comes.
+        IVelPrimitiveItem* old = entries.value(key).item;
+        if (qobject_cast<VelBoardPlaceholder*>(made->getObject()) &&
+            !qobject_cast<VelBoardPlaceholder*>(old->getObject())) {
+            delete made;
+            if (!kept.contains(saved.type))
+                kept.append(saved.type);
+            continue;
+        }
+        entries.remove(key);
+        discard(old);
+        place(key, made, saved);
     }
+    emit itemsChanged();
     return kept;
 }
 

@@ -397,8 +397,11 @@ void VelBoardWindow::useCollections()
 {
     boardScene->setCollection(collections->merged());
     typePalette->setTypes(boardScene->plugin(), collections->typeIds(), collections, languageCode);
-    boardScene->rebuildAll();
+    const QStringList kept = boardScene->rebuildAll();
     QStringList notes;
+    if (!kept.isEmpty())
+        notes.append(tr("The collections have no %1 any more; those items stay as they were.")
+                         .arg(kept.join(QStringLiteral(", "))));
     const QStringList missing = missingTypes();
     if (!missing.isEmpty())
         notes.append(tr("No open collection has %1; those items are kept as placeholders.")
@@ -957,6 +960,7 @@ void VelBoardWindow::updateTitle()
 
 void VelBoardWindow::report(const QString& message)
 {
+    lastMessage = message;
     statusBar()->showMessage(message, 8000);
 }
 

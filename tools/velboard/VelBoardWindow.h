@@ -75,6 +75,8 @@ public:
     const QString& boardPath() const { return boardFile; }
     // Unsaved changes: undo steps since the last save, or a restored board.
     bool isModified() const;
+    // The last message of the status bar, which a hover may have cleared.
+    const QString& lastReport() const { return lastMessage; }
     // Types of the board's items that no open collection has.
     QStringList missingTypes() const;
 
@@ -174,6 +176,7 @@ private:
     // Keys of the board file that velboard does not write itself.
     QJsonObject boardExtra;
     bool restoredUnsaved = false;
+    QString lastMessage;
     QString languageCode;
 
     QString recoveryPath;
