@@ -45,15 +45,17 @@ bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* 
     const QJsonValue state = object.value(stateKey);
     QString fault;
     if (!value.isObject())
-        fault = tr("it is not an object");
+        fault = QCoreApplication::translate("VelBoardFile", "it is not an object");
     else if (!type.isString() || type.toString().isEmpty())
-        fault = tr("it has no type");
+        fault = QCoreApplication::translate("VelBoardFile", "it has no type");
     else if (!state.isObject())
-        fault = tr("it has no saved state");
+        fault = QCoreApplication::translate("VelBoardFile", "it has no saved state");
     else if (!locked.isUndefined() && !locked.isBool())
-        fault = tr("its locked flag is not true or false");
+        fault = QCoreApplication::translate("VelBoardFile", "its locked flag is not true or false");
     if (!fault.isEmpty()) {
-        setError(error, tr("Item %1 of the board is broken: %2.").arg(index + 1).arg(fault));
+        setError(error, QCoreApplication::translate("VelBoardFile", "Item %1 of the board is broken: %2.")
+                            .arg(index + 1)
+                            .arg(fault));
         return false;
     }
     out->type = type.toString();

@@ -65,6 +65,26 @@
         <source>%1 is too large for a board file.</source>
         <translation>%1 太大，不是白板文件。</translation>
     </message>
+    <message>
+        <source>it is not an object</source>
+        <translation>它不是对象</translation>
+    </message>
+    <message>
+        <source>it has no type</source>
+        <translation>它没有类型</translation>
+    </message>
+    <message>
+        <source>it has no saved state</source>
+        <translation>它没有保存的状态</translation>
+    </message>
+    <message>
+        <source>its locked flag is not true or false</source>
+        <translation>它的锁定标记不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>Item %1 of the board is broken: %2.</source>
+        <translation>白板的第 %1 个物品已损坏：%2。</translation>
+    </message>
 </context>
 <context>
     <name>VelBoardPalette</name>
@@ -464,6 +484,10 @@ The board was left as it is.</source>
     <message>
         <source>&amp;Redo %1</source>
         <translation>重做%1(&amp;R)</translation>
+    </message>
+    <message>
+        <source>The collections have no %1 any more; those items stay as they were.</source>
+        <translation>模板集中已经没有 %1；这些物品保持原样。</translation>
     </message>
 </context>
 <context>
