@@ -1159,6 +1159,10 @@ void tst_VelBoard::suffixes()
     // A suffix of the teacher's own stays.
     QVERIFY2(window->saveBoard(files->filePath(QStringLiteral("lesson2.board")), &error), qPrintable(error));
     QVERIFY(QFile::exists(files->filePath(QStringLiteral("lesson2.board"))));
+    QVERIFY(VelBoardWindow::isBoardFile(files->filePath(QStringLiteral("lesson2.board"))));
+    QVERIFY(!VelBoardWindow::isBoardFile(collectionPath));
+    QVERIFY(window->openFile(files->filePath(QStringLiteral("lesson2.board")), &error));
+    QCOMPARE(window->boardPath(), files->filePath(QStringLiteral("lesson2.board")));
 
     // Export takes the chosen filter's format for a bare name.
     QVERIFY2(window->exportBoard(files->filePath(QStringLiteral("picture")), &error, QStringLiteral("svg")),

@@ -55,7 +55,7 @@ int VelBoardStartup::run(int argc, char* argv[], const QString& defaultPluginFil
     const QStringList files = parser.positionalArguments();
     QStringList boards;
     for (const QString& file : files) {
-        if (!QFileInfo(file).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive))
+        if (VelBoardWindow::isBoardFile(file))
             boards.append(file);
     }
     if (boards.size() > 1) {

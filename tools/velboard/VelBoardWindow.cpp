@@ -113,11 +113,6 @@ QStringList translationFolders()
             QStringLiteral(VELBOARD_BUILD_TRANSLATIONS)};
 }
 
-bool isBoardFile(const QString& path)
-{
-    return !QFileInfo(path).suffix().compare(QLatin1String("json"), Qt::CaseInsensitive);
-}
-
 } // namespace
 
 VelBoardWindow::VelBoardWindow(const QString& pluginFile, QWidget* parent)
@@ -628,6 +623,21 @@ bool VelBoardWindow::exportBoard(const QString& given, QString* error, const QSt
     if (QFileInfo(path).suffix().isEmpty() && !format.isEmpty())
         path += QLatin1Char('.') + format;
     return VelBoardExporter::exportBoard(boardScene, path, error);
+}
+
+bool VelBoardWindow::isBoardFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (!suffix.compare(QLatin1String("json"), Qt::CaseInsensitive))
+        return true;
+    if (!suffix.compare(QLatin1String("xml"), Qt::CaseInsensitive))
+        return false;
+    // Another suffix: a board is a JSON object, a collection XML.
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray start = file.read(256).trimmed();
+    return start.startsWith('{');
 }
 
 bool VelBoardWindow::openFile(const QString& path, QString* error)

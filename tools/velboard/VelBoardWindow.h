@@ -70,8 +70,11 @@ public:
     bool saveBoard(const QString& path, QString* error);
     // The format is the file's suffix, else `format` ("png" or "svg").
     bool exportBoard(const QString& path, QString* error, const QString& format = QString());
-    // A board (by its content) or a collection (an XML file).
+    // A board or a collection, as isBoardFile() tells.
     bool openFile(const QString& path, QString* error);
+    // A ".json" file, or one of another suffix (not ".xml") that holds a
+    // JSON object.
+    static bool isBoardFile(const QString& path);
     const QString& boardPath() const { return boardFile; }
     // Unsaved changes: undo steps since the last save, or a restored board.
     bool isModified() const;
