@@ -60,18 +60,21 @@ public:
     VelBoardRecord record(int key) const;
     QVector<VelBoardRecord> records() const;
     // Rebuilds the item of `key` from `record`, or removes it when there is
-    // none. False, with the board unchanged, when the plug-in cannot make
-    // the record's type.
+    // none; a type that the plug-in cannot make becomes a placeholder
+    // (VelBoardPlaceholder). False, with the board unchanged, without a
+    // plug-in.
     bool applyRecord(int key, const std::optional<VelBoardRecord>& record);
     // Records the change of one item as an undo step, and applies `after`.
     void pushChange(int key, const std::optional<VelBoardRecord>& before, const std::optional<VelBoardRecord>& after,
                     const QString& text);
-    // Replaces every item, clearing the undo history; the board is
-    // unchanged when any record cannot be built, and `error` says which.
+    // Replaces every item, clearing the undo history; types that the
+    // plug-in cannot make become placeholders. Without a plug-in the board
+    // is unchanged and `error` says so.
     bool replaceBoard(const QVector<VelBoardRecord>& records, QString* error);
     // Rebuilds every item from its saved state with the current collection;
     // items whose type the collection no longer has stay as they are, and
-    // their types are returned.
+    // their types are returned; placeholders whose type has come become
+    // items.
     QStringList rebuildAll();
 
     int selectedKey() const { return selected; }
