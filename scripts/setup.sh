@@ -5,7 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 . scripts/packages.sh
-ensure_packages setup cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev fonts-dejavu-core
+ensure_packages setup cmake ninja-build g++ qtbase5-dev qtbase5-dev-tools libqt5svg5-dev fonts-dejavu-core \
+  qttools5-dev qttools5-dev-tools
 
 build_dir=${VEL_BUILD_DIR:-build}
 jobs=$(nproc 2>/dev/null || echo 2)

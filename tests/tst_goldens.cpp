@@ -130,7 +130,8 @@ void tst_Goldens::render()
         return;
     }
     const QImage golden = QImage(goldenPath).convertToFormat(QImage::Format_ARGB32);
-    QVERIFY2(!golden.isNull(), qPrintable(QStringLiteral("no golden image %1; run scripts/update-goldens.sh").arg(goldenPath)));
+    QVERIFY2(!golden.isNull(),
+             qPrintable(QStringLiteral("no golden image %1; run scripts/update-goldens.sh").arg(goldenPath)));
     // Antialiasing may differ by a shade between machines; a changed drawing
     // moves far more than a few pixels.
     const int allowed = std::max(4, actual.width() * actual.height() / 500);

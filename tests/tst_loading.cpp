@@ -78,8 +78,8 @@ void tst_Loading::typeSelection_data()
                                   << QStringList{};
     QTest::newRow("exact case") << two << "t" << QStringList{"lower"};
     QTest::newRow("no entry") << two << "X" << QStringList{};
-    QTest::newRow("any tag names an entry") << QStringLiteral("<c><whatever id=\"X\"><circle id=\"k\"/></whatever></c>")
-                                            << "X" << QStringList{"k"};
+    QTest::newRow("any tag names an entry")
+        << QStringLiteral("<c><whatever id=\"X\"><circle id=\"k\"/></whatever></c>") << "X" << QStringList{"k"};
 }
 
 void tst_Loading::typeSelection()
@@ -96,10 +96,11 @@ void tst_Loading::typeSelection()
 
 void tst_Loading::groupsAndTopLevel()
 {
-    auto t = makeItem(QStringLiteral("<path id=\"top\" d=\"M0,0L1,1\"/>"
-                                     "<g id=\"grp\"><path id=\"inner\" d=\"M0,0\"/><g id=\"sub\"><rect id=\"deep\"/></g>"
-                                     "<logic><define id=\"inGroup\" type=\"customizePoint\"/></logic></g>"
-                                     "<rect id=\"after\"/>"));
+    auto t =
+        makeItem(QStringLiteral("<path id=\"top\" d=\"M0,0L1,1\"/>"
+                                "<g id=\"grp\"><path id=\"inner\" d=\"M0,0\"/><g id=\"sub\"><rect id=\"deep\"/></g>"
+                                "<logic><define id=\"inGroup\" type=\"customizePoint\"/></logic></g>"
+                                "<rect id=\"after\"/>"));
     VelVectorium* engine = t->engine();
     QCOMPARE(partIds(engine->getParts()), (QStringList{"top", "grp", "after"}));
     auto* group = qobject_cast<VelSVGPartGroup*>(engine->getParts().at(1));
@@ -198,8 +199,8 @@ void tst_Loading::processParsing_data()
 
     QTest::newRow("two pieces in order") << "M_a L_b" << QStringList{"M", "L"} << QStringList{"a", "b"};
     QTest::newRow("two underscores keep the middle") << "M_a_b" << QStringList{"M"} << QStringList{"a"};
-    QTest::newRow("double blank keeps an empty piece") << "M_a  L_b" << QStringList{"M", "", "L"}
-                                                       << QStringList{"a", "", "b"};
+    QTest::newRow("double blank keeps an empty piece")
+        << "M_a  L_b" << QStringList{"M", "", "L"} << QStringList{"a", "", "b"};
     QTest::newRow("piece without underscore") << "SAME" << QStringList{"SAME"} << QStringList{""};
     QTest::newRow("empty attribute is one empty piece") << "" << QStringList{""} << QStringList{""};
     QTest::newRow("index references") << "M_p:0 L_p:1 A_q" << QStringList{"M", "L", "A"}
@@ -298,10 +299,10 @@ void tst_Loading::releaseBuild()
 
 void tst_Loading::deleteSVGElement()
 {
-    const QString xml = testutil::collectionOf(
-        QStringLiteral("T"), QStringLiteral("<logic><define id=\"p\" type=\"customizePoint\"/>"
-                                            "<define id=\"t\" type=\"text\" method=\"null\"/>"
-                                            "<editor id=\"p\"/><build id=\"b\"/></logic>"));
+    const QString xml =
+        testutil::collectionOf(QStringLiteral("T"), QStringLiteral("<logic><define id=\"p\" type=\"customizePoint\"/>"
+                                                                   "<define id=\"t\" type=\"text\" method=\"null\"/>"
+                                                                   "<editor id=\"p\"/><build id=\"b\"/></logic>"));
     TestItem t(xml, QStringLiteral("T"));
     VelVectorium* engine = t.engine();
     VelSVGElement* p = engine->getObj(QStringLiteral("p"));
@@ -400,7 +401,11 @@ void tst_Loading::destructionReleasesEverything()
     VelVectorium* engine = t->engine();
     auto* g = qobject_cast<VelSVGPartGroup*>(engine->getParts().at(0));
     auto* h = qobject_cast<VelSVGPartGroup*>(g->getChildren().at(0));
-    QList<QObject*> all{g, h, h->getChildren().at(0), g->getChildren().at(1), engine->getObj(QStringLiteral("d")),
+    QList<QObject*> all{g,
+                        h,
+                        h->getChildren().at(0),
+                        g->getChildren().at(1),
+                        engine->getObj(QStringLiteral("d")),
                         engine->getObj(QStringLiteral("t"))};
     int destroyed = 0;
     for (QObject* o : all)
@@ -444,14 +449,19 @@ void tst_Loading::colorInfo_data()
     QTest::addColumn<QColor>("expected");
 
     const QString black = QString::number(qint32(0xff000000));
-    QTest::newRow("draw default") << "draw" << "ArtObj_Color0" << QColor(0, 127, 255);
-    QTest::newRow("draw default, any info") << "draw" << "whatever" << QColor(0, 127, 255);
-    QTest::newRow("fill default is invalid") << "fill" << "ArtObj_Color1" << QColor();
-    QTest::newRow("liquid default is invalid") << "liquid" << "ArtObj_LiquidColor" << QColor();
+    QTest::newRow("draw default") << "draw"
+                                  << "ArtObj_Color0" << QColor(0, 127, 255);
+    QTest::newRow("draw default, any info") << "draw"
+                                            << "whatever" << QColor(0, 127, 255);
+    QTest::newRow("fill default is invalid") << "fill"
+                                             << "ArtObj_Color1" << QColor();
+    QTest::newRow("liquid default is invalid") << "liquid"
+                                               << "ArtObj_LiquidColor" << QColor();
     QTest::newRow("draw value and alpha") << "draw" << black + ",0.5" << QColor(0, 0, 0, 128);
     QTest::newRow("fill value and alpha") << "fill" << QString::number(qint32(0xffff0000)) + ",1" << QColor(255, 0, 0);
     QTest::newRow("liquid ignores value form") << "liquid" << black + ",1" << QColor();
-    QTest::newRow("table entry") << "liquid" << "ArtObj_Color5" << QColor(1, 2, 3);
+    QTest::newRow("table entry") << "liquid"
+                                 << "ArtObj_Color5" << QColor(1, 2, 3);
 }
 
 void tst_Loading::colorInfo()

@@ -3,29 +3,51 @@
 // toolbar and file operations.
 
 #include "IVelPrimitiveItem.h"
+#include "VelBoardFile.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
 #include "VelBoardView.h"
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
+#include "VelDisciplineItem.h"
 #include "VelPlugin.h"
+#include "VelTemplateMetadata.h"
 #include "testutil.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineF>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
+#include <QTreeWidget>
 #include <QUndoStack>
 #include <QWindow>
 #include <QtMath>
 
 #include <cmath>
+#include <functional>
 #include <memory>
+
+#include <signal.h>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
@@ -162,6 +184,29 @@ int pixelsNear(const QImage& image, const QColor& colour, int tolerance)
     return count;
 }
 
+// Answers the next message box with `button` as soon as it is shown.
+void answerNextBox(QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [button, text, poll] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box || !box->button(button)) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        if (text)
+            *text = box->text();
+        QTest::mouseClick(box->button(button), Qt::LeftButton);
+        *poll = nullptr;
+    };
+    QTimer::singleShot(0, *poll);
+}
+
+QJsonObject jsonOf(const QString& path)
+{
+    return QJsonDocument::fromJson(readAll(path)).object();
+}
+
 } // namespace
 
 class tst_VelBoard : public QObject
@@ -190,6 +235,29 @@ private slots:
     void bundledCollection();
     void grabView();
 
+    void fullDiskKeepsOldBoard();
+    void faultyDiskKeepsOldBoard_data();
+    void faultyDiskKeepsOldBoard();
+    void unknownKeysSurvive();
+    void unknownTypeKeptAsPlaceholder();
+    void itemOfRemovedTypeStays();
+    void boardNamesItsCollections();
+    void promptBeforeLosingChanges_data();
+    void promptBeforeLosingChanges();
+    void suffixes();
+    void recentBoards();
+    void dropBoardFile();
+    void recoveryAfterKill();
+    void commandLine();
+    void recoveryFileFollowsChanges();
+    void paletteSearchBothLanguages();
+    void paletteSections();
+    void dragFromPalette();
+    void undoTextsInTeachersWords();
+    void severalCollections();
+    void chineseMenus();
+    void samplesHaveTheirWords();
+
 private:
     // Mouse events at viewport positions, through the window system, as a
     // real mouse delivers them.
@@ -198,6 +266,8 @@ private:
     void moveTo(const QPointF& p);
     void release(const QPointF& p);
     void drag(const QPointF& from, const QPointF& to, int steps = 4);
+    // Opens the test collection with titles and categories on the beaker.
+    void openTitledCollection();
     int createByDragging(const QString& type, const QPointF& from, const QPointF& to);
     QRectF templateBox(const QString& type) const;
     VelBoardRecord recordOf(int key) const { return window->board()->record(key); }
@@ -253,6 +323,11 @@ QRectF tst_VelBoard::templateBox(const QString& type) const
 
 void tst_VelBoard::initTestCase()
 {
+    // Settings and recovery files of the test's own, not the user's.
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication::setApplicationName(QStringLiteral("tst_velboard"));
+    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QSettings().clear();
     qApp->setProperty("scaleDpi", 1.0);
     qApp->setProperty("scalefactor", QStringLiteral("1"));
 }
@@ -595,9 +670,6 @@ void tst_VelBoard::brokenBoardFile_data()
     QTest::newRow("locked flag not a bool")
         << QByteArray(R"({"format": "velboard", "version": 1, "items": [{"type": "x", "state": {}, "locked": 1}]})")
         << "its locked flag";
-    QTest::newRow("type the collection lacks") << QByteArray(R"({"format": "velboard", "version": 1, "items": [)" +
-                                                             item + R"(, {"type": "VelPhysicsNothing", "state": {}}]})")
-                                               << "does not have: VelPhysicsNothing";
 }
 
 void tst_VelBoard::brokenBoardFile()
@@ -709,7 +781,7 @@ void tst_VelBoard::bundledCollection()
         if (i > 0 && i % perPage == 0)
             QVERIFY2(window->board()->replaceBoard({}, &error), qPrintable(error));
         const int slot = i % perPage;
-        const QImage icon = window->palette()->item(i)->icon().pixmap(48, 48).toImage();
+        const QImage icon = window->palette()->iconOf(types.at(i)).pixmap(48, 48).toImage();
         int painted = 0;
         for (int y = 0; y < icon.height(); ++y)
             for (int x = 0; x < icon.width(); ++x)
@@ -750,6 +822,741 @@ void tst_VelBoard::grabView()
     QVERIFY(shot.save(file));
     QVERIFY(pixelsNear(shot, water, 12) > 500);
     QVERIFY(pixelsNear(shot, QColor(20, 40, 90), 12) > 100);
+}
+
+void tst_VelBoard::openTitledCollection()
+{
+    QByteArray titled = testCollection;
+    titled.replace(
+        R"(<type id="VelChemistryShaobei">)",
+        R"(<type id="VelChemistryShaobei" title="Beaker" title-zh="烧杯" category="Chemistry/Vessels" )"
+        R"(description="A glass for heating and mixing liquids." description-zh="加热和混合液体的玻璃杯。">)");
+    titled.replace(R"(<editor id="DEP0" special)", R"(<editor id="DEP0" title="liquid level" title-zh="液面" special)");
+    titled.replace(R"(<type id="VelPhysicsTanHuang">)",
+                   R"(<type id="VelPhysicsTanHuang" title="Spring" title-zh="弹簧" category="Physics/Mechanics">)");
+    QVERIFY(titled.contains("液面"));
+    QVERIFY(replaceFile(collectionPath, titled));
+    QString error;
+    QVERIFY2(window->openCollection(collectionPath, &error), qPrintable(error));
+}
+
+void tst_VelBoard::fullDiskKeepsOldBoard()
+{
+    // A disk of 64 KB, as small as the failing save needs.
+    if (geteuid() != 0)
+        QSKIP("mounting a small tmpfs needs root");
+    QTemporaryDir dir;
+    const QByteArray mountPoint = QFile::encodeName(dir.path());
+    if (mount("tmpfs", mountPoint.constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("cannot mount a tmpfs here");
+    const auto unmount = qScopeGuard([&mountPoint] { umount(mountPoint.constData()); });
+
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const QString path = dir.filePath(QStringLiteral("board.json"));
+    QString error;
+    QVERIFY2(window->saveBoard(path, &error), qPrintable(error));
+    const QByteArray small = readAll(path);
+    QVERIFY(small.size() < 4096);
+
+    // Eighty items do not fit beside the old file.
+    const VelBoardRecord one = recordOf(key);
+    QVERIFY(window->board()->replaceBoard(QVector<VelBoardRecord>(80, one), &error));
+    window->board()->select(window->board()->keys().first());
+    window->setSelectedColor(VelBoardWindow::ColorRole::Outline, Qt::red);
+    QVERIFY(window->isModified());
+    QVERIFY(VelBoardFile::toJson(window->board()->records()).size() > 64 * 1024);
+    QVERIFY(!window->saveBoard(path, &error));
+    QVERIFY2(error.contains(QStringLiteral("left as it was")), qPrintable(error));
+    QCOMPARE(readAll(path), small);
+    QVERIFY(window->isModified());
+    QVERIFY(!window->board()->undoStack()->isClean());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("board.json")});
+
+    // The file layer alone says so too, for a new file.
+    const QString other = dir.filePath(QStringLiteral("other.json"));
+    QVERIFY(!VelBoardFile::write(other, window->board()->records(), &error));
+    QVERIFY(!QFile::exists(other));
+}
+
+void tst_VelBoard::faultyDiskKeepsOldBoard_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("short writes without an error") << "short";
+    QTest::newRow("the sync to disk fails") << "sync";
+}
+
+void tst_VelBoard::faultyDiskKeepsOldBoard()
+{
+    QFETCH(QString, fault);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("board.json"));
+    const QByteArray old = R"({"format": "velboard", "version": 1, "items": []})";
+    QVERIFY(replaceFile(path, old));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("write"));
+    environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), path);
+    environment.insert(QStringLiteral("VEL_FAULTY_PATH"), dir.path());
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VEL_FAULTYIO_SHIM));
+    // Under AddressSanitizer its own runtime comes first; the shim follows.
+    environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                       environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    const auto run = [&](const QString& mode) {
+        QProcess child;
+        environment.insert(QStringLiteral("VEL_FAULTY_IO"), mode);
+        child.setProcessEnvironment(environment);
+        child.start(QStringLiteral(VELBOARD_CHILD), QStringList());
+        child.waitForFinished(30000);
+        return std::make_pair(child.exitCode(), QString::fromLocal8Bit(child.readAllStandardError()));
+    };
+    const auto [code, message] = run(fault);
+    QVERIFY2(code == 3, qPrintable(message));
+    QVERIFY2(message.contains(QStringLiteral("left as it was")), qPrintable(message));
+    QCOMPARE(readAll(path), old);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("board.json")});
+    // The same save on a sound disk succeeds.
+    const auto [sound, said] = run(QStringLiteral("none"));
+    QVERIFY2(sound == 0, qPrintable(said));
+    QVERIFY(readAll(path).size() > 40 * 1024);
+}
+
+void tst_VelBoard::unknownKeysSurvive()
+{
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    VelBoardRecord record = recordOf(key);
+    QJsonObject state = record.state;
+    state.insert(QStringLiteral("IgnoreEraser"), true);
+    const QJsonObject item{{QStringLiteral("type"), beaker},
+                           {QStringLiteral("locked"), false},
+                           {QStringLiteral("note"), QStringLiteral("for lesson 3")},
+                           {QStringLiteral("state"), state}};
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("velboard")},
+                           {QStringLiteral("version"), 1},
+                           {QStringLiteral("title"), QStringLiteral("Acids and bases")},
+                           {QStringLiteral("items"), QJsonArray{item}}};
+    const QString in = files->filePath(QStringLiteral("in.json"));
+    const QString out = files->filePath(QStringLiteral("out.json"));
+    QVERIFY(replaceFile(in, QJsonDocument(root).toJson()));
+    QString error;
+    QVERIFY2(window->openBoard(in, &error), qPrintable(error));
+    // Moved first: the kept keys do not depend on the item being untouched.
+    const int opened = window->board()->keys().first();
+    const QPointF centre = boxOf(recordOf(opened)).center();
+    drag(centre, centre + QPointF(30, 10));
+    QVERIFY2(window->saveBoard(out, &error), qPrintable(error));
+
+    const QJsonObject saved = jsonOf(out);
+    QCOMPARE(saved.value(QLatin1String("title")).toString(), QStringLiteral("Acids and bases"));
+    const QJsonObject savedItem = saved.value(QLatin1String("items")).toArray().at(0).toObject();
+    QCOMPARE(savedItem.value(QLatin1String("note")).toString(), QStringLiteral("for lesson 3"));
+    const QJsonObject savedState = savedItem.value(QLatin1String("state")).toObject();
+    QCOMPARE(savedState.value(QLatin1String("IgnoreEraser")), QJsonValue(true));
+    QVERIFY(savedState.value(QLatin1String("Plinth_DataMatrix")) != state.value(QLatin1String("Plinth_DataMatrix")));
+}
+
+void tst_VelBoard::unknownTypeKeptAsPlaceholder()
+{
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const QJsonObject known{{QStringLiteral("type"), beaker},
+                            {QStringLiteral("locked"), false},
+                            {QStringLiteral("state"), recordOf(key).state}};
+    // Written by a velboard that had a collection with a microscope.
+    const QByteArray stranger = R"({"locked": true, "state": {"Control": "1,2,3,4", "Plinth_BoundingBox": [500, 200, )"
+                                R"(120, 90], "Plinth_DataMatrix": [1.5, 0, 0, 1.5, 480, 180], "Plinth_RotationAngle": )"
+                                R"(0.25, "ArtObj_Color0": "255,1,2,3", "Lens": {"power": [10, 40]}}, "type": )"
+                                R"("VelPhysicsXianWeiJing", "zoom": 40})";
+    const QJsonObject strange = QJsonDocument::fromJson(stranger).object();
+    QVERIFY(!strange.isEmpty());
+    const QJsonObject root{{QStringLiteral("format"), QStringLiteral("velboard")},
+                           {QStringLiteral("version"), 1},
+                           {QStringLiteral("items"), QJsonArray{known, strange}}};
+    const QString in = files->filePath(QStringLiteral("in.json"));
+    QVERIFY(replaceFile(in, QJsonDocument(root).toJson()));
+    const auto itemBytes = [](const QString& path, int index) {
+        const QJsonObject item = jsonOf(path).value(QLatin1String("items")).toArray().at(index).toObject();
+        return QJsonDocument(item).toJson(QJsonDocument::Compact);
+    };
+
+    QString error;
+    QVERIFY2(window->openBoard(in, &error), qPrintable(error));
+    QCOMPARE(window->board()->keys().size(), 2);
+    QCOMPARE(window->missingTypes(), QStringList{QStringLiteral("VelPhysicsXianWeiJing")});
+    const QString once = files->filePath(QStringLiteral("once.json"));
+    QVERIFY2(window->saveBoard(once, &error), qPrintable(error));
+    QCOMPARE(itemBytes(once, 1), itemBytes(in, 1));
+    QVERIFY2(window->openBoard(once, &error), qPrintable(error));
+    const QString twice = files->filePath(QStringLiteral("twice.json"));
+    QVERIFY2(window->saveBoard(twice, &error), qPrintable(error));
+    QCOMPARE(itemBytes(twice, 1), itemBytes(in, 1));
+
+    // Drawn where its box was, picked there; moved and deleted like any item
+    // once unlocked.
+    const int placeholder = window->board()->keys().at(1);
+    QCOMPARE(window->board()->keyAt(QPointF(560, 245)), placeholder);
+    QVERIFY(window->board()->graphicsItem(placeholder)->sceneBoundingRect().contains(QRectF(500, 200, 120, 90)));
+    press(QPointF(560, 245));
+    release(QPointF(560, 245));
+    QCOMPARE(window->board()->selectedKey(), placeholder);
+    window->toggleSelectedLock();
+    QVERIFY(!window->board()->isLocked(placeholder));
+    drag(QPointF(560, 245), QPointF(600, 265));
+    const VelBoardRecord moved = recordOf(placeholder);
+    QCOMPARE(boxOf(moved), QRectF(540, 220, 120, 90));
+    QCOMPARE(moved.state.value(QLatin1String("Lens")), strange.value(QLatin1String("state")).toObject().value("Lens"));
+    QCOMPARE(moved.extra.value(QLatin1String("zoom")).toInt(), 40);
+    window->deleteSelected();
+    QCOMPARE(window->board()->keys().size(), 1);
+    window->board()->undoStack()->undo();
+    QCOMPARE(recordOf(placeholder), moved);
+
+    // A collection that has the type turns it into a real item.
+    QByteArray withMicroscope = testCollection;
+    withMicroscope.replace("</collection>", R"(<type id="VelPhysicsXianWeiJing"><rect id="r" x="0" y="0" )"
+                                            R"(width="40" height="30"/><logic><build id="b" process="SAME_r"/></logic>)"
+                                            R"(</type></collection>)");
+    const QString second = files->filePath(QStringLiteral("microscope.xml"));
+    QVERIFY(replaceFile(second, withMicroscope));
+    QVERIFY2(window->addCollection(second, &error), qPrintable(error));
+    QVERIFY(window->missingTypes().isEmpty());
+}
+
+void tst_VelBoard::itemOfRemovedTypeStays()
+{
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const VelBoardRecord before = recordOf(key);
+    QByteArray without = testCollection;
+    without.replace("VelChemistryShaobei", "SomethingElse");
+    const QString other = files->filePath(QStringLiteral("other.xml"));
+    QVERIFY(replaceFile(other, without));
+    QString error;
+    QVERIFY2(window->openCollection(other, &error), qPrintable(error));
+    // Still the beaker, drawn from the template it was made with.
+    QVERIFY(window->missingTypes().isEmpty());
+    QVERIFY(qobject_cast<VelDisciplineItem*>(window->board()->item(key)->getObject()));
+    QCOMPARE(recordOf(key), before);
+    QVERIFY2(window->lastReport().contains(beaker), qPrintable(window->lastReport()));
+    // Saved and opened again without its type, it is a placeholder.
+    const QString path = files->filePath(QStringLiteral("b.json"));
+    QVERIFY(window->saveBoard(path, &error));
+    QVERIFY(window->openBoard(path, &error));
+    QCOMPARE(window->missingTypes(), QStringList{beaker});
+    QCOMPARE(window->board()->records(), QVector<VelBoardRecord>{before});
+}
+
+void tst_VelBoard::boardNamesItsCollections()
+{
+    QTemporaryDir lesson;
+    QVERIFY(QDir(lesson.path()).mkpath(QStringLiteral("boards")));
+    const QString collection = lesson.filePath(QStringLiteral("mine.xml"));
+    QByteArray own = testCollection;
+    own.replace("VelPhysicsTanHuang", "MySpring");
+    QVERIFY(replaceFile(collection, own));
+    QString error;
+    QVERIFY2(window->addCollection(collection, &error), qPrintable(error));
+    window->palette()->choose(QStringLiteral("MySpring"));
+    press(QPointF(300, 300));
+    release(QPointF(300, 300));
+    QCOMPARE(window->board()->keys().size(), 1);
+    const QString path = lesson.filePath(QStringLiteral("boards/one.json"));
+    QVERIFY2(window->saveBoard(path, &error), qPrintable(error));
+    const QJsonArray named = jsonOf(path).value(QLatin1String("collections")).toArray();
+    QCOMPARE(named.size(), 2);
+    QCOMPARE(named.at(1).toObject().value(QLatin1String("relative")).toString(), QStringLiteral("../mine.xml"));
+    QCOMPARE(named.at(1).toObject().value(QLatin1String("absolute")).toString(),
+             QFileInfo(collection).absoluteFilePath());
+    QCOMPARE(jsonOf(path).value(QLatin1String("items")).toArray().at(0).toObject().value("type").toString(),
+             QStringLiteral("MySpring"));
+
+    // A fresh velboard with another collection loads the board's own.
+    VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
+    QVERIFY2(other.openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    QVERIFY2(other.openBoard(path, &error), qPrintable(error));
+    QVERIFY(other.collectionPaths().contains(QFileInfo(collection).absoluteFilePath()));
+    QVERIFY(other.missingTypes().isEmpty());
+    QCOMPARE(other.board()->records(), window->board()->records());
+
+    // Moved together, the board finds it by the relative path.
+    QTemporaryDir moved;
+    QVERIFY(QDir(moved.path()).mkpath(QStringLiteral("boards")));
+    QVERIFY(QFile::copy(path, moved.filePath(QStringLiteral("boards/one.json"))));
+    QVERIFY(QFile::copy(collection, moved.filePath(QStringLiteral("mine.xml"))));
+    VelBoardWindow third(QStringLiteral(VEL_PLUGIN_FILE));
+    QVERIFY2(third.openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    QVERIFY(QFile::remove(collection));
+    QVERIFY2(third.openBoard(moved.filePath(QStringLiteral("boards/one.json")), &error), qPrintable(error));
+    QVERIFY(third.missingTypes().isEmpty());
+}
+
+void tst_VelBoard::promptBeforeLosingChanges_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    for (const char* action : {"quit", "close", "new", "open"}) {
+        QTest::addRow("%s, save", action) << action << int(QMessageBox::Save);
+        QTest::addRow("%s, discard", action) << action << int(QMessageBox::Discard);
+        QTest::addRow("%s, cancel", action) << action << int(QMessageBox::Cancel);
+    }
+}
+
+void tst_VelBoard::promptBeforeLosingChanges()
+{
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const QString path = files->filePath(QStringLiteral("lesson.json"));
+    QString error;
+    QVERIFY2(window->saveBoard(path, &error), qPrintable(error));
+    const QByteArray saved = readAll(path);
+    const QString otherPath = files->filePath(QStringLiteral("other.json"));
+    QVERIFY(VelBoardFile::write(otherPath, {}, &error));
+    QVERIFY(!window->isWindowModified());
+    createByDragging(spring, QPointF(400, 100), QPointF(450, 360));
+    QVERIFY(window->isWindowModified());
+    const QVector<VelBoardRecord> changed = window->board()->records();
+
+    QString asked;
+    answerNextBox(QMessageBox::StandardButton(answer), &asked);
+    if (action == QLatin1String("quit"))
+        QTest::keyClick(window.get(), Qt::Key_Q, Qt::ControlModifier);
+    else if (action == QLatin1String("close"))
+        window->close();
+    else if (action == QLatin1String("new"))
+        QTest::keyClick(window.get(), Qt::Key_N, Qt::ControlModifier);
+    else
+        window->askOpenBoardFile(otherPath);
+    QVERIFY2(asked.contains(QStringLiteral("not saved")), qPrintable(asked));
+
+    const bool ends = action == QLatin1String("quit") || action == QLatin1String("close");
+    if (answer == QMessageBox::Cancel) {
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->board()->records(), changed);
+        QVERIFY(window->isWindowModified());
+        QCOMPARE(readAll(path), saved);
+        QCOMPARE(window->boardPath(), path);
+        return;
+    }
+    if (answer == QMessageBox::Save) {
+        QVector<VelBoardRecord> written;
+        QVERIFY(VelBoardFile::read(path, &written, &error));
+        QCOMPARE(written, changed);
+    } else {
+        QCOMPARE(readAll(path), saved);
+    }
+    if (ends) {
+        QVERIFY(!window->isVisible());
+    } else {
+        QVERIFY(window->isVisible());
+        QVERIFY(window->board()->keys().isEmpty());
+        QVERIFY(!window->isWindowModified());
+        QCOMPARE(window->boardPath(), action == QLatin1String("open") ? otherPath : QString());
+    }
+}
+
+void tst_VelBoard::suffixes()
+{
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    QString error;
+    QVERIFY2(window->saveBoard(files->filePath(QStringLiteral("lesson1")), &error), qPrintable(error));
+    QCOMPARE(window->boardPath(), files->filePath(QStringLiteral("lesson1.json")));
+    QVERIFY(QFile::exists(files->filePath(QStringLiteral("lesson1.json"))));
+    QVERIFY(!QFile::exists(files->filePath(QStringLiteral("lesson1"))));
+    QVERIFY(window->windowTitle().startsWith(QStringLiteral("lesson1")));
+    // A suffix of the teacher's own stays.
+    QVERIFY2(window->saveBoard(files->filePath(QStringLiteral("lesson2.board")), &error), qPrintable(error));
+    QVERIFY(QFile::exists(files->filePath(QStringLiteral("lesson2.board"))));
+    QVERIFY(VelBoardWindow::isBoardFile(files->filePath(QStringLiteral("lesson2.board"))));
+    QVERIFY(!VelBoardWindow::isBoardFile(collectionPath));
+    QVERIFY(window->openFile(files->filePath(QStringLiteral("lesson2.board")), &error));
+    QCOMPARE(window->boardPath(), files->filePath(QStringLiteral("lesson2.board")));
+
+    // Export takes the chosen filter's format for a bare name.
+    QVERIFY2(window->exportBoard(files->filePath(QStringLiteral("picture")), &error, QStringLiteral("svg")),
+             qPrintable(error));
+    QVERIFY(readAll(files->filePath(QStringLiteral("picture.svg"))).contains("<svg"));
+    QVERIFY2(window->exportBoard(files->filePath(QStringLiteral("picture")), &error, QStringLiteral("png")),
+             qPrintable(error));
+    QVERIFY(!QImage(files->filePath(QStringLiteral("picture.png"))).isNull());
+    QVERIFY(!window->exportBoard(files->filePath(QStringLiteral("picture")), &error));
+}
+
+void tst_VelBoard::recentBoards()
+{
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    QString error;
+    const QString first = files->filePath(QStringLiteral("first.json"));
+    const QString second = files->filePath(QStringLiteral("second.json"));
+    QVERIFY(window->saveBoard(first, &error));
+    QVERIFY(window->saveBoard(second, &error));
+    QVERIFY(window->openBoard(first, &error));
+    QCOMPARE(window->recentBoards().mid(0, 2), QStringList({first, second}));
+    // Kept for the next start.
+    VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
+    QCOMPARE(other.recentBoards().mid(0, 2), QStringList({first, second}));
+}
+
+void tst_VelBoard::dropBoardFile()
+{
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const QString path = files->filePath(QStringLiteral("dropped.json"));
+    QString error;
+    QVERIFY(window->saveBoard(path, &error));
+    const QVector<VelBoardRecord> saved = window->board()->records();
+    window->newBoard();
+    QVERIFY(window->board()->keys().isEmpty());
+
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path)});
+    QWidget* target = window->view()->viewport();
+    const QPoint at(200, 200);
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(window->board()->records(), saved);
+    QCOMPARE(window->boardPath(), path);
+}
+
+void tst_VelBoard::recoveryFileFollowsChanges()
+{
+    window->setRecoveryPause(50);
+    const QString recovery = window->recoveryFile();
+    QVERIFY(recovery.startsWith(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    QVERIFY(!QFile::exists(recovery));
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    QTRY_VERIFY(QFile::exists(recovery));
+    QVector<VelBoardRecord> kept;
+    QString error;
+    QVERIFY2(VelBoardFile::read(recovery, &kept, &error), qPrintable(error));
+    QCOMPARE(kept, window->board()->records());
+    // A running window's file is not offered to another.
+    QVERIFY(!VelBoardWindow::orphanedRecoveryFiles().contains(recovery));
+    // Saved, the board needs no recovery.
+    QVERIFY(window->saveBoard(files->filePath(QStringLiteral("b.json")), &error));
+    QVERIFY(!QFile::exists(recovery));
+    window->board()->undoStack()->undo();
+    QTRY_VERIFY(QFile::exists(recovery));
+    window->board()->undoStack()->redo();
+    QTRY_VERIFY(!QFile::exists(recovery));
+}
+
+void tst_VelBoard::commandLine()
+{
+    createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    QString error;
+    QByteArray own = testCollection;
+    own.replace("VelPhysicsTanHuang", "MySpring");
+    const QString mine = files->filePath(QStringLiteral("mine.xml"));
+    QVERIFY(replaceFile(mine, own));
+    QVERIFY2(window->addCollection(mine, &error), qPrintable(error));
+    window->palette()->choose(QStringLiteral("MySpring"));
+    press(QPointF(500, 300));
+    release(QPointF(500, 300));
+    const QString board = files->filePath(QStringLiteral("lesson.json"));
+    QVERIFY2(window->saveBoard(board, &error), qPrintable(error));
+
+    const auto start = [this](const QStringList& arguments, QJsonObject* opened) {
+        QTemporaryDir home;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("list"));
+        const QString out = home.filePath(QStringLiteral("opened.json"));
+        environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), out);
+        QProcess velboard;
+        velboard.setProcessEnvironment(environment);
+        velboard.start(QStringLiteral(VELBOARD_CHILD), arguments);
+        velboard.waitForFinished(30000);
+        *opened = jsonOf(out);
+        return std::make_pair(velboard.exitCode(), QString::fromLocal8Bit(velboard.readAllStandardError()));
+    };
+    QJsonObject opened;
+    // A board opens with the collections it names; collections join the samples.
+    auto [code, said] = start({board}, &opened);
+    QVERIFY2(code == 0, qPrintable(said));
+    QCOMPARE(opened.value(QLatin1String("board")).toString(), board);
+    QCOMPARE(opened.value(QLatin1String("types")).toArray().toVariantList(),
+             QVariantList({beaker, QStringLiteral("MySpring")}));
+    QStringList collections;
+    for (const QJsonValue& path : opened.value(QLatin1String("collections")).toArray())
+        collections << path.toString();
+    QCOMPARE(collections.size(), 3);
+    QCOMPARE(collections.mid(1), QStringList({collectionPath, mine}));
+
+    std::tie(code, said) = start({mine, collectionPath}, &opened);
+    QVERIFY2(code == 0, qPrintable(said));
+    collections.clear();
+    for (const QJsonValue& path : opened.value(QLatin1String("collections")).toArray())
+        collections << path.toString();
+    QCOMPARE(collections.mid(1), QStringList({mine, collectionPath}));
+    QVERIFY(opened.value(QLatin1String("types")).toArray().isEmpty());
+
+    // What cannot be opened stops the start with the reason.
+    std::tie(code, said) = start({files->filePath(QStringLiteral("none.xml"))}, &opened);
+    QCOMPARE(code, 1);
+    QVERIFY2(said.contains(QStringLiteral("none.xml")), qPrintable(said));
+    QVERIFY(replaceFile(files->filePath(QStringLiteral("broken.json")), "{"));
+    std::tie(code, said) = start({files->filePath(QStringLiteral("broken.json"))}, &opened);
+    QCOMPARE(code, 1);
+    QVERIFY2(said.contains(QStringLiteral("not a board file")), qPrintable(said));
+}
+
+void tst_VelBoard::recoveryAfterKill()
+{
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const QString placed = home.filePath(QStringLiteral("placed.json"));
+    const QString restored = home.filePath(QStringLiteral("restored.json"));
+    const QString folder = home.filePath(QStringLiteral("data/VelDiscipline/velboard"));
+
+    QProcess teacher;
+    environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("change"));
+    environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), placed);
+    teacher.setProcessEnvironment(environment);
+    teacher.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    teacher.start(QStringLiteral(VELBOARD_CHILD), QStringList());
+    QVERIFY(teacher.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(placed), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QDir(folder).entryList({QStringLiteral("recovery-*.json")}).isEmpty(), 20000);
+    QCOMPARE(::kill(pid_t(teacher.processId()), SIGKILL), 0);
+    QVERIFY(teacher.waitForFinished());
+    QCOMPARE(teacher.exitStatus(), QProcess::CrashExit);
+
+    QProcess again;
+    environment.insert(QStringLiteral("VELBOARD_CHILD"), QStringLiteral("restore"));
+    environment.insert(QStringLiteral("VELBOARD_CHILD_OUT"), restored);
+    again.setProcessEnvironment(environment);
+    again.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    again.start(QStringLiteral(VELBOARD_CHILD), QStringList());
+    QVERIFY(again.waitForFinished(30000));
+    QCOMPARE(again.exitCode(), 0);
+    QVector<VelBoardRecord> before;
+    QVector<VelBoardRecord> after;
+    QString error;
+    QVERIFY2(VelBoardFile::read(placed, &before, &error), qPrintable(error));
+    QVERIFY2(VelBoardFile::read(restored, &after, &error), qPrintable(error));
+    QCOMPARE(before.size(), 1);
+    QCOMPARE(after, before);
+    // Taken and saved, nothing is left to offer.
+    QVERIFY(QDir(folder).entryList({QStringLiteral("recovery-*.json")}).isEmpty());
+}
+
+void tst_VelBoard::paletteSearchBothLanguages()
+{
+    openTitledCollection();
+    VelBoardPalette* palette = window->palette();
+    QCOMPARE(palette->shownTypes().size(), 3);
+    const QStringList beakerOnly{beaker};
+    struct Case
+    {
+        const char* words;
+        QStringList types;
+    };
+    const Case cases[] = {
+        {"beaker", beakerOnly},   {"BEAKER", beakerOnly},           {"烧杯", beakerOnly},
+        {"混合液体", beakerOnly}, {"heating mix", beakerOnly},      {"Shaobei", beakerOnly},
+        {"弹簧", {spring}},       {"vel", {beaker, spring, stand}}, {"beaker spring", {}},
+    };
+    for (const Case& c : cases) {
+        palette->setSearch(QString::fromUtf8(c.words));
+        QCOMPARE(palette->shownTypes(), c.types);
+    }
+    palette->setSearch(QString());
+    QCOMPARE(palette->shownTypes().size(), 3);
+
+    // Titles and tooltips in the chosen language.
+    QCOMPARE(palette->entryOf(beaker)->text(0), QStringLiteral("Beaker"));
+    QVERIFY(palette->entryOf(beaker)->toolTip(0).contains(QStringLiteral("heating and mixing")));
+    QVERIFY(palette->entryOf(beaker)->toolTip(0).contains(QStringLiteral("liquid level")));
+    QCOMPARE(palette->entryOf(stand)->text(0), stand);
+    window->setLanguage(QStringLiteral("zh"));
+    QCOMPARE(palette->entryOf(beaker)->text(0), QStringLiteral("烧杯"));
+    QVERIFY(palette->entryOf(beaker)->toolTip(0).contains(QStringLiteral("液面")));
+    window->setLanguage(QStringLiteral("en"));
+}
+
+void tst_VelBoard::paletteSections()
+{
+    openTitledCollection();
+    VelBoardPalette* palette = window->palette();
+    QCOMPARE(palette->sections(), QStringList({QStringLiteral("Chemistry › Vessels"),
+                                               QStringLiteral("Physics › Mechanics"), QStringLiteral("Other")}));
+    QTreeWidgetItem* vessels = palette->tree()->topLevelItem(0);
+    QVERIFY(vessels->isExpanded());
+    QVERIFY(!(vessels->flags() & Qt::ItemIsSelectable));
+    // Collapsed by a click on its arrow, and kept so when the collection reloads.
+    const QRect row = palette->tree()->visualItemRect(vessels);
+    QTest::mouseClick(palette->tree()->viewport(), Qt::LeftButton, {},
+                      QPoint(palette->tree()->indentation() / 2, row.center().y()));
+    QVERIFY(!vessels->isExpanded());
+    QString error;
+    QVERIFY(window->reloadCollection(&error));
+    QVERIFY(!palette->tree()->topLevelItem(0)->isExpanded());
+
+    // A click arms the type: the next tap creates it.
+    palette->tree()->topLevelItem(0)->setExpanded(true);
+    QTreeWidgetItem* entry = palette->entryOf(beaker);
+    QTest::mouseClick(palette->tree()->viewport(), Qt::LeftButton, {}, palette->tree()->visualItemRect(entry).center());
+    QCOMPARE(window->view()->creationType(), beaker);
+}
+
+void tst_VelBoard::dragFromPalette()
+{
+    openTitledCollection();
+    VelBoardPalette* palette = window->palette();
+    QTreeWidgetItem* entry = palette->entryOf(spring);
+    QVERIFY(entry->flags() & Qt::ItemIsDragEnabled);
+    const QModelIndex index = palette->tree()->model()->index(0, 0, palette->tree()->model()->index(1, 0));
+    QCOMPARE(index.data(Qt::UserRole).toString(), spring);
+    std::unique_ptr<QMimeData> data(palette->tree()->model()->mimeData({index}));
+    QVERIFY(data);
+    QVERIFY(data->hasFormat(VelBoardPalette::typeMimeType()));
+
+    QWidget* target = window->view()->viewport();
+    const QPoint at(420, 260);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(target, &drop);
+    QVERIFY(drop.isAccepted());
+    QCOMPARE(window->board()->keys().size(), 1);
+    const VelBoardRecord made = recordOf(window->board()->keys().first());
+    QCOMPARE(made.type, spring);
+
+    // The same item as a tap at that place.
+    window->palette()->choose(spring);
+    press(at);
+    release(at);
+    QCOMPARE(window->board()->keys().size(), 2);
+    QCOMPARE(boxOf(made), boxOf(recordOf(window->board()->keys().last())));
+    QCOMPARE(window->board()->undoStack()->text(0), QStringLiteral("Create Spring"));
+}
+
+void tst_VelBoard::undoTextsInTeachersWords()
+{
+    openTitledCollection();
+    const int key = createByDragging(beaker, QPointF(150, 100), QPointF(400, 420));
+    const QPointF level = window->board()->item(key)->getParameters(QStringLiteral("DEP0")).toPointF();
+    drag(level, level + QPointF(0, -40));
+    const QPointF rim = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    drag(rim, rim + QPointF(20, 0));
+    const std::optional<QPointF> handle = window->view()->rotationHandle();
+    QVERIFY(handle);
+    drag(*handle, *handle + QPointF(60, 30));
+    QStringList steps;
+    for (int i = 0; i < window->board()->undoStack()->count(); ++i)
+        steps << window->board()->undoStack()->text(i);
+    // The rim has no title: its id stands.
+    QCOMPARE(steps, QStringList({"Create Beaker", "Move liquid level", "Drag DEP1", "Rotate Beaker"}));
+    QStringList offered;
+    for (const QAction* action : window->findChildren<QAction*>())
+        offered << action->text();
+    QVERIFY2(offered.contains(QStringLiteral("&Undo Rotate Beaker")), qPrintable(offered.join(QLatin1Char('|'))));
+    window->board()->undoStack()->undo();
+    window->board()->undoStack()->undo();
+    offered.clear();
+    for (const QAction* action : window->findChildren<QAction*>())
+        offered << action->text();
+    QVERIFY(offered.contains(QStringLiteral("&Undo Move liquid level")));
+    QVERIFY(offered.contains(QStringLiteral("&Redo Drag DEP1")));
+    window->board()->undoStack()->redo();
+    window->board()->undoStack()->redo();
+    window->setLanguage(QStringLiteral("zh"));
+    drag(*window->view()->rotationHandle(), *window->view()->rotationHandle() + QPointF(-30, 10));
+    QCOMPARE(window->board()->undoStack()->text(4), QStringLiteral("Rotate 烧杯"));
+    window->setLanguage(QStringLiteral("en"));
+}
+
+void tst_VelBoard::severalCollections()
+{
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    VelCollectionFile samples;
+    QVERIFY(samples.load(VelCollectionFile::bundledPath()));
+    // The test collection after the samples: its three types win.
+    QVERIFY2(window->addCollection(collectionPath, &error), qPrintable(error));
+    QCOMPARE(window->collectionPaths().size(), 2);
+    QCOMPARE(window->palette()->types(), samples.typeIds());
+    QVERIFY(window->lastReport().contains(beaker));
+    const int key = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    const QRectF ours = templateBox(beaker);
+    QVERIFY(ours.isValid());
+    QVERIFY(window->board()->item(key));
+
+    // A change in the later file reloads it alone.
+    QSignalSpy reloaded(window.get(), &VelBoardWindow::collectionReloaded);
+    QByteArray mine = testCollection;
+    mine.replace("</collection>", R"(<type id="MyOwn"><rect id="r" x="0" y="0" width="40" height="30"/>)"
+                                  R"(<logic><build id="b" process="SAME_r"/></logic></type></collection>)");
+    QVERIFY(replaceFile(collectionPath, mine));
+    QVERIFY(reloaded.wait(5000));
+    QCOMPARE(window->palette()->types(), samples.typeIds() + QStringList{QStringLiteral("MyOwn")});
+}
+
+void tst_VelBoard::chineseMenus()
+{
+    QVERIFY(VelBoardWindow::installTranslation(QStringLiteral("zh")));
+    VelBoardWindow chinese(QStringLiteral(VEL_PLUGIN_FILE));
+    QStringList menus;
+    for (QAction* action : chinese.menuBar()->actions())
+        menus << action->text();
+    for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QVERIFY2(menus.contains(QStringLiteral("文件(&F)")), qPrintable(menus.join(QLatin1Char(' '))));
+    QVERIFY2(menus.contains(QStringLiteral("模板(&T)")), qPrintable(menus.join(QLatin1Char(' '))));
+}
+
+void tst_VelBoard::samplesHaveTheirWords()
+{
+    const QStringList categories{"Chemistry/Vessels",
+                                 "Chemistry/Heating and support",
+                                 "Chemistry/Transfer and separation",
+                                 "Chemistry/Stoppers and small items",
+                                 "Physics/Mechanics",
+                                 "Physics/Optics",
+                                 "Physics/Electricity",
+                                 "Physics/Magnetism",
+                                 "Physics/Heat",
+                                 "Physics/Meters"};
+    const QRegularExpression han(QStringLiteral("\\p{Han}"));
+    VelCollectionFile samples;
+    QVERIFY(samples.load(VelCollectionFile::bundledPath()));
+    const QVector<VelTemplateMetadata::Type> types = VelTemplateMetadata::read(samples.document().documentElement());
+    QCOMPARE(types.size(), samples.typeIds().size());
+    QSet<QString> titles;
+    for (const VelTemplateMetadata::Type& type : types) {
+        const char* id = qPrintable(type.id);
+        QVERIFY2(!type.title.isEmpty() && !type.description.isEmpty(), id);
+        QVERIFY2(type.titleZh.contains(han) && type.descriptionZh.contains(han), id);
+        QVERIFY2(!type.title.contains(han) && !type.description.contains(han), id);
+        QVERIFY2(categories.contains(type.category), id);
+        QVERIFY2(type.description.endsWith(QLatin1Char('.')) && type.descriptionZh.endsWith(QStringLiteral("。")), id);
+        QVERIFY2(!titles.contains(type.title), id);
+        titles.insert(type.title);
+        QVERIFY2(!type.controlPoints.isEmpty(), id);
+        for (const VelTemplateMetadata::ControlPoint& point : type.controlPoints)
+            QVERIFY2(!point.title.isEmpty() && point.titleZh.contains(han), qPrintable(type.id + point.id));
+    }
+
+    // Found by name in either language.
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
+    window->palette()->setSearch(QStringLiteral("beaker"));
+    QCOMPARE(window->palette()->shownTypes(), QStringList{beaker});
+    window->palette()->setSearch(QStringLiteral("弹簧测力计"));
+    QCOMPARE(window->palette()->shownTypes(), QStringList{QStringLiteral("VelPhysicsTanhuangcheng")});
+    window->palette()->setSearch(QStringLiteral("lens"));
+    QCOMPARE(window->palette()->shownTypes().size(), 2);
+    window->palette()->setSearch(QString());
+    QCOMPARE(window->palette()->sections().size(), 10);
 }
 
 QTEST_MAIN(tst_VelBoard)

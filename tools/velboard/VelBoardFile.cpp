@@ -9,6 +9,12 @@
 
 #include <cmath>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const QLatin1String formatKey("format");
@@ -39,36 +45,50 @@ bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* 
     const QJsonValue state = object.value(stateKey);
     QString fault;
     if (!value.isObject())
-        fault = tr("it is not an object");
+        fault = QCoreApplication::translate("VelBoardFile", "it is not an object");
     else if (!type.isString() || type.toString().isEmpty())
-        fault = tr("it has no type");
+        fault = QCoreApplication::translate("VelBoardFile", "it has no type");
     else if (!state.isObject())
-        fault = tr("it has no saved state");
+        fault = QCoreApplication::translate("VelBoardFile", "it has no saved state");
     else if (!locked.isUndefined() && !locked.isBool())
-        fault = tr("its locked flag is not true or false");
+        fault = QCoreApplication::translate("VelBoardFile", "its locked flag is not true or false");
     if (!fault.isEmpty()) {
-        setError(error, tr("Item %1 of the board is broken: %2.").arg(index + 1).arg(fault));
+        setError(error, QCoreApplication::translate("VelBoardFile", "Item %1 of the board is broken: %2.")
+                            .arg(index + 1)
+                            .arg(fault));
         return false;
     }
     out->type = type.toString();
     out->state = state.toObject();
     out->locked = locked.toBool(false);
+    QJsonObject extra = object;
+    extra.remove(typeKey);
+    extra.remove(lockedKey);
+    extra.remove(stateKey);
+    out->extra = extra;
     return true;
 }
 
 } // namespace
 
-QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records)
+QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records, const QJsonObject& top)
 {
     QJsonArray items;
     for (const VelBoardRecord& record : records) {
-        items.append(QJsonObject{{typeKey, record.type}, {lockedKey, record.locked}, {stateKey, record.state}});
+        QJsonObject item = record.extra;
+        item.insert(typeKey, record.type);
+        item.insert(lockedKey, record.locked);
+        item.insert(stateKey, record.state);
+        items.append(item);
     }
-    const QJsonObject root{{formatKey, formatName}, {versionKey, version}, {itemsKey, items}};
+    QJsonObject root = top;
+    root.insert(formatKey, formatName);
+    root.insert(versionKey, version);
+    root.insert(itemsKey, items);
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
-bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error)
+bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error, QJsonObject* top)
 {
     QJsonParseError parse;
     const QJsonDocument document = QJsonDocument::fromJson(text, &parse);
@@ -112,20 +132,57 @@ bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* rec
     }
     if (records)
         *records = read;
+    if (top) {
+        QJsonObject rest = root;
+        rest.remove(formatKey);
+        rest.remove(versionKey);
+        rest.remove(itemsKey);
+        *top = rest;
+    }
     return true;
 }
 
-bool VelBoardFile::write(const QString& path, const QVector<VelBoardRecord>& records, QString* error)
+bool VelBoardFile::write(const QString& path, const QVector<VelBoardRecord>& records, QString* error,
+                         const QJsonObject& top)
+{
+    return writeBytes(path, toJson(records, top), error);
+}
+
+bool VelBoardFile::writeBytes(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(toJson(records)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly)) {
         setError(error, tr("Cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    // A full disk may take part of a write without reporting an error;
+    // only the whole text, flushed and committed, replaces the old file.
+    const qint64 written = file.write(bytes);
+    QString fault;
+    if (written != bytes.size())
+        fault = file.error() != QFileDevice::NoError
+                    ? file.errorString()
+                    : tr("only %1 of %2 bytes could be written (is the disk full?)").arg(written).arg(bytes.size());
+    else if (!file.flush())
+        fault = tr("the data could not be written out (%1)").arg(file.errorString());
+#ifdef Q_OS_UNIX
+    // QSaveFile::commit() syncs too, but goes on when the sync fails.
+    else if (::fsync(file.handle()) != 0)
+        fault = tr("the data could not be written out (%1)").arg(QString::fromLocal8Bit(strerror(errno)));
+#endif
+    if (!fault.isEmpty()) {
+        file.cancelWriting();
+        setError(error, tr("Cannot write %1: %2. The file on disk was left as it was.").arg(path, fault));
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, tr("Cannot write %1: %2. The file on disk was left as it was.").arg(path, file.errorString()));
         return false;
     }
     return true;
 }
 
-bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error)
+bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error, QJsonObject* top)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -136,5 +193,5 @@ bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, Q
         setError(error, tr("%1 is too large for a board file.").arg(path));
         return false;
     }
-    return fromJson(file.readAll(), records, error);
+    return fromJson(file.readAll(), records, error, top);
 }

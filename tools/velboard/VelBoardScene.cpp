@@ -1,6 +1,7 @@
 #include "VelBoardScene.h"
 
 #include "VelBoardCommand.h"
+#include "VelBoardPlaceholder.h"
 #include "VelDisciplineItem.h"
 #include "VelPlugin.h"
 #include "VelPrimitiveItem.h"
@@ -106,8 +107,14 @@ VelBoardRecord VelBoardScene::record(int key) const
         return result;
     result.type = it->item->getItemType();
     it->item->getJSONObj(result.state);
-    result.state.insert(QStringLiteral("Plinth_State"), 0);
+    if (!qobject_cast<VelBoardPlaceholder*>(it->item->getObject()))
+        result.state.insert(QStringLiteral("Plinth_State"), 0);
+    for (auto kept = it->restoredState.constBegin(); kept != it->restoredState.constEnd(); ++kept) {
+        if (!result.state.contains(kept.key()))
+            result.state.insert(kept.key(), kept.value());
+    }
     result.locked = it->locked;
+    result.extra = it->extra;
     return result;
 }
 
@@ -126,20 +133,22 @@ IVelPrimitiveItem* VelBoardScene::buildItem(const VelBoardRecord& record) const
         return nullptr;
     IVelPrimitiveItem* made = nullptr;
     itemPlugin->createPrimitiveItem(record.type, QJsonObject(), &made);
-    if (!made)
-        return nullptr;
-    if (!qobject_cast<QGraphicsItem*>(made->getObject())) {
+    if (made && !qobject_cast<QGraphicsItem*>(made->getObject())) {
         delete made;
-        return nullptr;
+        made = nullptr;
     }
+    // A type that no collection has keeps its place and its saved state.
+    if (!made)
+        return new VelBoardPlaceholder(record.type, record.state);
     // fromJSONObj may rewrite the object it reads; the record stays as saved.
     QJsonObject state = record.state;
     made->fromJSONObj(state);
     return made;
 }
 
-void VelBoardScene::place(int key, IVelPrimitiveItem* made, bool locked)
+void VelBoardScene::place(int key, IVelPrimitiveItem* made, const VelBoardRecord& record)
 {
+    const bool locked = record.locked;
     auto* graphics = qobject_cast<QGraphicsItem*>(made->getObject());
     if (Plinth::VelPrimitiveItem* framework = frameworkItem(made))
         framework->setLocked(locked);
@@ -151,7 +160,7 @@ void VelBoardScene::place(int key, IVelPrimitiveItem* made, bool locked)
         QMutexLocker lock(&Plinth::VelPrimitiveItem::s_graphicsItemSetDataMutex);
         graphics->setData(0, QVariant::fromValue(made));
     }
-    entries.insert(key, Entry{made, locked, collection});
+    entries.insert(key, Entry{made, locked, collection, record.state, record.extra});
     if (key == selected)
         showSelected(true);
 }
@@ -180,7 +189,7 @@ bool VelBoardScene::applyRecord(int key, const std::optional<VelBoardRecord>& re
         discard(old);
     }
     if (made) {
-        place(key, made, record->locked);
+        place(key, made, *record);
         nextKey = std::max(nextKey, key + 1);
     } else if (key == selected) {
         selected = -1;
@@ -222,7 +231,7 @@ bool VelBoardScene::replaceBoard(const QVector<VelBoardRecord>& list, QString* e
     entries.clear();
     nextKey = 1;
     for (int i = 0; i < made.size(); ++i)
-        place(nextKey++, made.at(i), list.at(i).locked);
+        place(nextKey++, made.at(i), list.at(i));
     emit itemsChanged();
     return true;
 }
@@ -233,9 +242,24 @@ QStringList VelBoardScene::rebuildAll()
     const QList<int> all = entries.keys();
     for (int key : all) {
         const VelBoardRecord saved = record(key);
-        if (!applyRecord(key, saved) && !kept.contains(saved.type))
-            kept.append(saved.type);
+        IVelPrimitiveItem* made = buildItem(saved);
+        if (!made)
+            continue;
+        // An item that loses its type keeps drawing from the template it was
+        // built from; a placeholder becomes the real item when its type comes.
+        IVelPrimitiveItem* old = entries.value(key).item;
+        if (qobject_cast<VelBoardPlaceholder*>(made->getObject()) &&
+            !qobject_cast<VelBoardPlaceholder*>(old->getObject())) {
+            delete made;
+            if (!kept.contains(saved.type))
+                kept.append(saved.type);
+            continue;
+        }
+        entries.remove(key);
+        discard(old);
+        place(key, made, saved);
     }
+    emit itemsChanged();
     return kept;
 }
 
@@ -300,12 +324,19 @@ void VelBoardScene::adoptCreatedItem(IVelPrimitiveItem* created)
     if (!created)
         return;
     const int key = nextKey++;
-    entries.insert(key, Entry{created, false, collection});
+    entries.insert(key, Entry{created, false, collection, {}, {}});
     if (auto* graphics = qobject_cast<QGraphicsItem*>(created->getObject()))
         graphics->setZValue(key);
     const VelBoardRecord made = record(key);
-    pushChange(key, std::nullopt, made, tr("Create %1").arg(creationType));
+    const QString title = titleOf(key);
+    pushChange(key, std::nullopt, made, tr("Create %1").arg(title.isEmpty() ? creationType : title));
     select(key);
+}
+
+QString VelBoardScene::titleOf(int key, const QString& controlPoint) const
+{
+    IVelPrimitiveItem* found = item(key);
+    return found && titles ? titles(found->getItemType(), controlPoint) : QString();
 }
 
 QRectF VelBoardScene::contentRect() const

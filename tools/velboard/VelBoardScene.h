@@ -13,6 +13,7 @@
 #include <QUndoStack>
 #include <QVector>
 
+#include <functional>
 #include <optional>
 
 class IVelPrimitiveItem;
@@ -59,18 +60,21 @@ public:
     VelBoardRecord record(int key) const;
     QVector<VelBoardRecord> records() const;
     // Rebuilds the item of `key` from `record`, or removes it when there is
-    // none. False, with the board unchanged, when the plug-in cannot make
-    // the record's type.
+    // none; a type that the plug-in cannot make becomes a placeholder
+    // (VelBoardPlaceholder). False, with the board unchanged, without a
+    // plug-in.
     bool applyRecord(int key, const std::optional<VelBoardRecord>& record);
     // Records the change of one item as an undo step, and applies `after`.
     void pushChange(int key, const std::optional<VelBoardRecord>& before, const std::optional<VelBoardRecord>& after,
                     const QString& text);
-    // Replaces every item, clearing the undo history; the board is
-    // unchanged when any record cannot be built, and `error` says which.
+    // Replaces every item, clearing the undo history; types that the
+    // plug-in cannot make become placeholders. Without a plug-in the board
+    // is unchanged and `error` says so.
     bool replaceBoard(const QVector<VelBoardRecord>& records, QString* error);
     // Rebuilds every item from its saved state with the current collection;
     // items whose type the collection no longer has stay as they are, and
-    // their types are returned.
+    // their types are returned; placeholders whose type has come become
+    // items.
     QStringList rebuildAll();
 
     int selectedKey() const { return selected; }
@@ -84,6 +88,12 @@ public:
     void continueCreation(const QPointF& viewPosition);
     void finishCreation(const QPointF& viewPosition);
     bool isCreating() const { return creating; }
+
+    // Names for undo steps in the teacher's words: the title of a type, or
+    // of one of its control points; empty where there is none.
+    using TitleLookup = std::function<QString(const QString& type, const QString& controlPoint)>;
+    void setTitleLookup(const TitleLookup& lookup) { titles = lookup; }
+    QString titleOf(int key, const QString& controlPoint = QString()) const;
 
     // The items' extent on the board, without selection markers.
     QRectF contentRect() const;
@@ -102,11 +112,16 @@ private:
         bool locked = false;
         // Keeps the template of the item alive while it is on the board.
         QDomDocument source;
+        // What the item was restored from: state keys that it reads but
+        // does not write, and its entry's keys that are not velboard's,
+        // are kept from there.
+        QJsonObject restoredState;
+        QJsonObject extra;
     };
 
     void adoptCreatedItem(IVelPrimitiveItem* item);
     IVelPrimitiveItem* buildItem(const VelBoardRecord& record) const;
-    void place(int key, IVelPrimitiveItem* item, bool locked);
+    void place(int key, IVelPrimitiveItem* item, const VelBoardRecord& record);
     void discard(IVelPrimitiveItem* item);
     void showSelected(bool shown);
 
@@ -122,4 +137,5 @@ private:
     QString creationType;
     QPointF creationStart;
     QUndoStack history;
+    TitleLookup titles;
 };

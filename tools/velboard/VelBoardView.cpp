@@ -239,17 +239,19 @@ void VelBoardView::followEdit(const QPointF& position)
     last = position;
 }
 
-QString VelBoardView::undoText(Gesture kind, const QString& controlPoint)
+QString VelBoardView::undoText(Gesture kind, int key, const QString& controlPoint) const
 {
+    // In the teacher's words where the template gives titles.
+    const QString title = board->titleOf(key, kind == Gesture::Reshape ? controlPoint : QString());
     switch (kind) {
     case Gesture::Reshape:
-        return tr("Drag %1").arg(controlPoint);
+        return title.isEmpty() ? tr("Drag %1").arg(controlPoint) : tr("Move %1").arg(title);
     case Gesture::Move:
-        return tr("Move");
+        return title.isEmpty() ? tr("Move") : tr("Move %1").arg(title);
     case Gesture::Rotate:
-        return tr("Rotate");
+        return title.isEmpty() ? tr("Rotate") : tr("Rotate %1").arg(title);
     case Gesture::Scale:
-        return tr("Scale");
+        return title.isEmpty() ? tr("Scale") : tr("Scale %1").arg(title);
     default:
         return QString();
     }
@@ -265,7 +267,7 @@ void VelBoardView::finishEdit()
         return;
     const VelBoardRecord after = board->record(key);
     if (after != *before)
-        board->pushChange(key, before, after, undoText(kind, controlPoint));
+        board->pushChange(key, before, after, undoText(kind, key, controlPoint));
     before.reset();
 }
 

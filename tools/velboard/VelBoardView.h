@@ -64,7 +64,7 @@ private:
     void beginEdit(Gesture kind, int key, const QPointF& position);
     void followEdit(const QPointF& position);
     void finishEdit();
-    static QString undoText(Gesture kind, const QString& controlPoint);
+    QString undoText(Gesture kind, int key, const QString& controlPoint) const;
 
     VelBoardScene* board;
     QString createType;
