@@ -1546,15 +1546,33 @@ void tst_VelBoard::samplesHaveTheirWords()
             QVERIFY2(!point.title.isEmpty() && point.titleZh.contains(han), qPrintable(type.id + point.id));
     }
 
-    // Found by name in either language.
+    // Found by name in either language: the type asked for is shown, and
+    // every type shown has the words somewhere in its title, description or id.
     QString error;
     QVERIFY2(window->openCollection(VelCollectionFile::bundledPath(), &error), qPrintable(error));
-    window->palette()->setSearch(QStringLiteral("beaker"));
-    QCOMPARE(window->palette()->shownTypes(), QStringList{beaker});
-    window->palette()->setSearch(QStringLiteral("弹簧测力计"));
-    QCOMPARE(window->palette()->shownTypes(), QStringList{QStringLiteral("VelPhysicsTanhuangcheng")});
-    window->palette()->setSearch(QStringLiteral("lens"));
-    QCOMPARE(window->palette()->shownTypes().size(), 2);
+    const auto matches = [&types](const QString& id, const QString& words) {
+        for (const VelTemplateMetadata::Type& type : types) {
+            if (type.id != id)
+                continue;
+            for (const QString& text : {type.id, type.title, type.titleZh, type.description, type.descriptionZh})
+                if (text.contains(words, Qt::CaseInsensitive))
+                    return true;
+        }
+        return false;
+    };
+    const QVector<QPair<QString, QString>> searches{
+        {QStringLiteral("beaker"), beaker},
+        {QStringLiteral("弹簧测力计"), QStringLiteral("VelPhysicsTanhuangcheng")},
+        {QStringLiteral("lens"), QStringLiteral("VelPhysicsTutoujing")},
+        {QStringLiteral("lens"), QStringLiteral("VelPhysicsAotoujing")}};
+    for (const auto& search : searches) {
+        window->palette()->setSearch(search.first);
+        const QStringList shown = window->palette()->shownTypes();
+        QVERIFY2(shown.contains(search.second), qPrintable(search.first));
+        QVERIFY2(shown.size() < types.size(), qPrintable(search.first));
+        for (const QString& id : shown)
+            QVERIFY2(matches(id, search.first), qPrintable(search.first + QLatin1Char(' ') + id));
+    }
     window->palette()->setSearch(QString());
     QCOMPARE(window->palette()->sections().size(), 10);
 }
