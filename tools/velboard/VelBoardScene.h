@@ -120,6 +120,5 @@ private:
     int selected = -1;
     bool creating = false;
     QString creationType;
-    QPointF creationStart;
     QUndoStack history;
 };
