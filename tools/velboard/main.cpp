@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
                                           defaultPluginFile());
     parser.addOption(pluginOption);
     parser.addPositionalArgument(QStringLiteral("collection"),
-                                 QStringLiteral("Template collection (XML); the bundled samples by default."),
+                                 QStringLiteral("Template collection (XML); the installed samples by default."),
                                  QStringLiteral("[FILE.xml]"));
     parser.process(app);
 
@@ -55,7 +55,9 @@ int main(int argc, char* argv[])
         return 1;
     }
     QString error;
-    if (!window.openCollection(args.isEmpty() ? VelCollectionFile::bundledPath() : args.first(), &error)) {
+    const QString collection =
+        args.isEmpty() ? VelCollectionFile::defaultPath(QCoreApplication::applicationDirPath()) : args.first();
+    if (!window.openCollection(collection, &error)) {
         err << "velboard: " << error << "\n";
         return 1;
     }
