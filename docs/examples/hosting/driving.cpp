@@ -54,22 +54,22 @@ int main(int argc, char* argv[])
     check(panel.refreshes == 1, "one notification for the drag step");
 
     //! [transforms]
-    item->translate(300, 200);                  // moves it
-    item->setPos(item->pos() + QPointF(10, 0)); // the same as translate(10, 0): pos() stays (0, 0)
+    item->translate(300, 200);
+    // the same as translate(10, 0): pos() stays (0, 0)
+    item->setPos(item->pos() + QPointF(10, 0));
+    // turns it about a scene point, clockwise on the screen
     const QPointF centre = item->mapToScene(item->getBoundingBox().center());
-    item->rotate(centre, 30);                                 // turns it about a scene point, clockwise on the screen
-    item->scale(item->getBoundingBox().center(), 1.5f, 1.5f); // scales it about a point of the item
+    item->rotate(centre, 30);
+    // scales it about a point in the item's coordinates
+    item->scale(item->getBoundingBox().center(), 1.5f, 1.5f);
     //! [transforms]
     check(item->pos() == QPointF(0, 0), "pos() stays (0, 0)");
     check(near(item->mapToScene(item->getBoundingBox().center()), centre), "turned and scaled in place");
 
     //! [by-name]
-    for (const QString& name : item->controlPoints()) { // "DEP0", "DEP1": the editors, in order
-        const QPointF at = item->controlPoint(name);    // scene coordinates
-        Q_UNUSED(at);
-    }
-    const QPointF level = item->controlPoint(QStringLiteral("DEP0"));
-    const bool taken = item->moveControlPoint(QStringLiteral("DEP0"), level + QPointF(0, 1000));
+    const QStringList names = item->controlPoints();         // "DEP0", "DEP1": the editors, in order
+    const QPointF level = item->controlPoint(names.first()); // scene coordinates
+    const bool taken = item->moveControlPoint(names.first(), level + QPointF(0, 1000));
     // false: below the floor, the range check took the step back
     //! [by-name]
     check(!taken, "a level below the floor is refused");
