@@ -288,6 +288,14 @@ void tst_Persistence::createOffsets()
                     {QStringLiteral("Discipline_yCreate"), QStringLiteral("1e30")}};
     u->item->fromJSONObj(bad);
     QVERIFY(u->item->getDataMatirx().isIdentity());
+
+    // A number is no offset, but the key still shifts by the y that was read.
+    auto v = makeItem(freeTemplate);
+    QJsonObject numeric{{QStringLiteral("Discipline_xCreate"), 10},
+                        {QStringLiteral("Discipline_yCreate"), QStringLiteral("5")}};
+    v->item->fromJSONObj(numeric);
+    QCOMPARE(v->item->getDataMatirx(), QMatrix(1, 0, 0, 1, 0, 5));
+    QCOMPARE(v->item->refusedOnRestore(), 1);
 }
 
 void tst_Persistence::width_data()
