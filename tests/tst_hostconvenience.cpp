@@ -171,9 +171,10 @@ void tst_HostConvenience::moveControlPoint()
     QFETCH(QPointF, to);
     QFETCH(bool, taken);
     QFETCH(QPointF, templateAfter);
+    // Declared first: the item leaves the scene when it goes.
+    QGraphicsScene scene;
     auto t = makeItem(type == QLatin1String("box") ? boxTemplate : rangedTemplate);
     VelDisciplineItem* item = t->item.get();
-    QGraphicsScene scene;
     scene.addItem(item);
     item->setPos(100, 50);
     const QPointF before = templatePoint(item, QStringLiteral("DEP0"));
@@ -187,22 +188,21 @@ void tst_HostConvenience::moveControlPoint()
         VEL_COMPARE_POINT(item->controlPoint(name), to);
     // Nothing lands in the framework's own table.
     QVERIFY(!item->Plinth::VelPrimitiveItemImpl::getParameters(name).isValid());
-    scene.removeItem(item);
 }
 
 // A turned item in a scene: the step lands under the pointer.
 void tst_HostConvenience::moveInScene()
 {
+    // Declared first: the item leaves the scene when it goes.
+    QGraphicsScene scene;
     auto t = makeItem(boxTemplate);
     VelDisciplineItem* item = t->item.get();
-    QGraphicsScene scene;
     scene.addItem(item);
     item->translate(200, 100);
     item->rotate(item->getBoundingBox().center(), 30);
     const QPointF to = item->controlPoint(QStringLiteral("DEP0")) + QPointF(7, 9);
     QVERIFY(item->moveControlPoint(QStringLiteral("DEP0"), to));
     VEL_COMPARE_POINT(item->controlPoint(QStringLiteral("DEP0")), to);
-    scene.removeItem(item);
 }
 
 void tst_HostConvenience::setColors()

@@ -715,9 +715,10 @@ void tst_Item::positionFoldsIntoPlacement_data()
 void tst_Item::positionFoldsIntoPlacement()
 {
     QFETCH(int, how);
+    // Declared first: the item leaves the scene when it goes.
+    QGraphicsScene scene;
     auto t = makeItem(rectTemplate);
     VelDisciplineItem* item = t->item.get();
-    QGraphicsScene scene;
     switch (how) {
     case 0:
         item->translate(300, 200);
@@ -752,8 +753,6 @@ void tst_Item::positionFoldsIntoPlacement()
     copy->item->fromJSONObj(json);
     QVERIFY(fuzzyEqual(copy->item->sceneBoundingRect(), item->sceneBoundingRect()));
     VEL_COMPARE_POINT(copy->item->mapToScene(copy->item->getBoundingBox().center()), centre);
-    if (how == 3)
-        scene.removeItem(item);
 }
 
 QTEST_MAIN(tst_Item)
