@@ -38,9 +38,10 @@ int main(int argc, char* argv[])
                                           QStringLiteral("The discipline plug-in to load."), QStringLiteral("FILE"),
                                           defaultPluginFile());
     parser.addOption(pluginOption);
-    parser.addPositionalArgument(QStringLiteral("collection"),
-                                 QStringLiteral("Template collection (XML); the installed samples by default."),
-                                 QStringLiteral("[FILE.xml]"));
+    parser.addPositionalArgument(
+        QStringLiteral("collection"),
+        QStringLiteral("Template collection (XML); the installed samples (else the bundled ones) by default."),
+        QStringLiteral("[FILE.xml]"));
     parser.process(app);
 
     QTextStream err(stderr);

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 
 QStringList readLines(const QString& path)
