@@ -12,6 +12,7 @@
 #include "VelDisciplinePlugin.h"
 #include "VelModuleDiscipline.h"
 
+#include <QFile>
 #include <QGraphicsScene>
 #include <QJsonObject>
 
@@ -174,6 +175,7 @@ private slots:
     void everyChange();
     void gestureThroughModule();
     void cloneInTheScene();
+    void everySampleType();
 };
 
 // Moved once, removed, deleted, then the old place queried, on a scene
@@ -273,6 +275,53 @@ void tst_SceneIndex::cloneInTheScene()
     delete copy;
     QVERIFY(!board.scene.items(copied).isEmpty());
     QVERIFY(board.deleteAndQuery());
+}
+
+// Every type of the sample collection moved, dragged at each control point,
+// turned and scaled on one board, then deleted.
+void tst_SceneIndex::everySampleType()
+{
+    QFile file(QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QDomDocument document;
+    QVERIFY(document.setContent(&file));
+    const QDomElement collection = document.documentElement();
+    QGraphicsScene scene;
+    scene.setSceneRect(-3000, -3000, 6000, 6000);
+    scene.items();
+    QVector<QRectF> boxes;
+    int n = 0;
+    for (QDomElement entry = collection.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
+        const QString type = entry.attribute(QStringLiteral("id"));
+        auto* item = new VelDisciplineItem(collection, type);
+        scene.addItem(item);
+        scene.items();
+        const auto step = [&](const char* what) {
+            boxes << item->sceneBoundingRect();
+            const QString error = indexedWhereItIs(scene, item);
+            return error.isEmpty() ? QString() : QStringLiteral("%1 after %2: %3").arg(type, what, error);
+        };
+        QString error = step("creation");
+        item->translate(float(-2000 + 150 * n), float(-1500 + 90 * (n % 7)));
+        error += step("a move");
+        for (const QString& name : item->controlPoints()) {
+            item->moveControlPoint(name, item->controlPoint(name) + QPointF(6, 9));
+            error += step("a drag");
+        }
+        item->rotate(item->mapToScene(item->getBoundingBox().center()), 40);
+        error += step("a turn");
+        item->scale(item->getBoundingBox().center(), 1.7f, 1.7f);
+        error += step("a scaling");
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        ++n;
+    }
+    QVERIFY(n > 10);
+    for (QGraphicsItem* item : scene.items()) {
+        scene.removeItem(item);
+        delete item;
+    }
+    for (const QRectF& box : qAsConst(boxes))
+        QVERIFY(scene.items(box).isEmpty());
 }
 
 QTEST_MAIN(tst_SceneIndex)
