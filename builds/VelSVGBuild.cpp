@@ -8,7 +8,9 @@
 #include "VelVectorium.h"
 
 #include <QBrush>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPolygonF>
 #include <QTransform>
 
 #include <algorithm>
@@ -71,6 +73,14 @@ bool readArcPara(VelSVGElement* element, ArcPara& out)
 QTransform toTransform(const QMatrix& m)
 {
     return QTransform(m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy());
+}
+
+// Qt's SVG generator writes no clip paths: what is clipped on other devices
+// would show unclipped there.
+bool paintEngineClips(const QPainter* painter)
+{
+    const QPaintEngine* engine = painter->paintEngine();
+    return engine && engine->type() != QPaintEngine::SVG;
 }
 
 bool isFinite(const QMatrix& m)
@@ -481,7 +491,9 @@ void VelSVGBuild::paintCustomized(QPainter* painter, const QPainterPath& mapped)
 }
 
 // Liquid goes under the fill and outline, clipped to the outline; each
-// rectangle is painted under its own matrix before the painter's.
+// rectangle is painted under its own matrix before the painter's. Where the
+// device keeps no clip, the liquid is painted as the intersection of its
+// rectangle with the outline (and with the clip that the painter holds).
 void VelSVGBuild::paintLiquid(QPainter* painter, const QPainterPath& mapped)
 {
     if (liquidPoints.isEmpty())
@@ -491,7 +503,13 @@ void VelSVGBuild::paintLiquid(QPainter* painter, const QPainterPath& mapped)
     // Over a cover layer the liquid also stays inside the clip already set;
     // Qt treats an intersection with no clip set as a plain replacement.
     const bool covered = item->getParameters(QStringLiteral("ID_ITEM_COVER_LAYER")).toBool();
-    painter->setClipPath(mapped, covered ? Qt::IntersectClip : Qt::ReplaceClip);
+    const bool clips = paintEngineClips(painter);
+    QPainterPath outline;
+    if (clips) {
+        painter->setClipPath(mapped, covered ? Qt::IntersectClip : Qt::ReplaceClip);
+    } else {
+        outline = covered && painter->hasClipping() ? mapped.intersected(painter->clipPath()) : mapped;
+    }
     for (const QMap<QString, QVariant>& entry : qAsConst(liquidPoints)) {
         const QString info = item->getLiquidColorInfo(id, entry.value(keyId()).toString());
         if (info.isEmpty())
@@ -499,9 +517,18 @@ void VelSVGBuild::paintLiquid(QPainter* painter, const QPainterPath& mapped)
         const QColor color = item->getColorInfo(QStringLiteral("liquid"), info);
         if (!color.isValid())
             continue;
+        const QTransform transform = toTransform(entry.value(keyTransform()).value<QMatrix>());
+        const QRectF rect = entry.value(keyRect()).toRectF();
+        if (!clips) {
+            QPainterPath liquid;
+            liquid.addPolygon(transform.map(QPolygonF(rect)));
+            liquid.closeSubpath();
+            painter->fillPath(liquid.intersected(outline), color);
+            continue;
+        }
         painter->save();
-        painter->setTransform(toTransform(entry.value(keyTransform()).value<QMatrix>()) * painter->transform());
-        painter->fillRect(entry.value(keyRect()).toRectF(), color);
+        painter->setTransform(transform * painter->transform());
+        painter->fillRect(rect, color);
         painter->restore();
     }
     painter->restore();

@@ -1,5 +1,5 @@
 # Installation: the library with its public headers, the stand-in framework,
-# the loadable plug-in and the tools, an exported CMake package
+# the loadable plug-in, the tools and the sample collection, an exported CMake package
 # (find_package(VelDiscipline)) and pkg-config files.
 
 include(GNUInstallDirs)
@@ -62,11 +62,14 @@ if(VEL_EXPORTED_PROGRAMS)
   install(TARGETS ${VEL_EXPORTED_PROGRAMS} EXPORT VelDisciplineTargets RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
+# The sample collection, for hosts and the demo board.
+install(FILES ${PROJECT_SOURCE_DIR}/templates/samples.xml DESTINATION ${VEL_INSTALL_TEMPLATESDIR})
+
 install(EXPORT VelDisciplineTargets NAMESPACE VelDiscipline:: DESTINATION ${VEL_INSTALL_CMAKEDIR})
 configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VelDisciplineConfig.cmake.in
   ${PROJECT_BINARY_DIR}/VelDisciplineConfig.cmake
   INSTALL_DESTINATION ${VEL_INSTALL_CMAKEDIR}
-  PATH_VARS VEL_INSTALL_PLUGINDIR)
+  PATH_VARS VEL_INSTALL_PLUGINDIR VEL_INSTALL_TEMPLATESDIR)
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/VelDisciplineConfigVersion.cmake
   VERSION ${PROJECT_VERSION} COMPATIBILITY SameMajorVersion)
 install(FILES ${PROJECT_BINARY_DIR}/VelDisciplineConfig.cmake ${PROJECT_BINARY_DIR}/VelDisciplineConfigVersion.cmake

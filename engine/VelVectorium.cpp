@@ -711,15 +711,18 @@ bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
 bool VelVectorium::dragStep(const QString& name, QPointF point)
 {
     auto* define = qobject_cast<VelSVGDefineElement*>(getObj(name, false));
+    stepTaken = false;
     if (!define || !finitePoint(point))
         return false;
     const QPointF undo = define->editProcess(point);
     recaculateAll();
+    stepTaken = true;
     if (defines.isEmpty() && parts.isEmpty())
         return true;
     if (!define->isSatisfiedRange()) {
         define->editProcess(undo);
         recaculateAll();
+        stepTaken = false;
     }
     buildProcess();
     buildOtherInfo(QJsonObject());
@@ -764,10 +767,12 @@ QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant valu
         for (int k = 0; k < editors.size(); ++k) {
             if (editors.at(k)->getId() != name)
                 continue;
-            // A position without an answer in template coordinates moves nothing.
+            // A position without an answer in template coordinates moves
+            // nothing; the name is still a control point's.
             QPointF t = value.toPointF();
+            stepTaken = false;
             if (!toTemplate(matrix, t))
-                return QVariant();
+                return k;
             editProcess(name, t);
             item->setParameters(QStringLiteral("ResetSymbolIconsPosition"), true);
             return k;

@@ -103,6 +103,10 @@ public:
     /// Drags a control point ("DEP…" names) or hands "Matrix", "GroupMatrix", "DataMatrix" to the builds;
     /// the control point's index, or an invalid variant.
     QVariant setParameters(QMatrix matrix, QString name, QVariant value);
+    /// Whether the last drag step moved its control point: false when it
+    /// found no control point, had no finite position, or was taken back by
+    /// the range check.
+    bool lastDragTaken() const { return stepTaken; }
     /// Replays saved control-point positions (x, y pairs less dx, dy) when `apply`, then re-evaluates.
     void initControlPoints(QJsonArray& positions, float dx, float dy, QVector<QPointF>& points, bool apply);
 
@@ -172,6 +176,7 @@ private:
 
     int radius = 10;
     bool reComputeBoundingRect = false;
+    bool stepTaken = false;
     QRectF svgRect;
     VelDisciplineItem* item = nullptr;
     QDomElement svgElement;

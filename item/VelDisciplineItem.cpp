@@ -290,6 +290,7 @@ VelDisciplineItem::VelDisciplineItem(QDomElement element, QString itemType)
     engine->buildSVG();
     setScaleEqual(true);
     showAdjust = true;
+    setFlag(ItemSendsGeometryChanges);
 }
 
 VelDisciplineItem::VelDisciplineItem(const VelDisciplineItem& other)
@@ -316,6 +317,7 @@ VelDisciplineItem::VelDisciplineItem(const VelDisciplineItem& other)
     setBoundingBox(other.engine->boundingRect(), true);
     setScaleEqual(true);
     setEditalbe(editable);
+    setFlag(ItemSendsGeometryChanges);
 }
 
 VelDisciplineItem::~VelDisciplineItem()
@@ -394,6 +396,7 @@ QVariant VelDisciplineItem::getParameters(const QString& name)
 
 QVariant VelDisciplineItem::setParameters(const QString& name, const QVariant& value)
 {
+    const ChangeScope scope(this);
     // The item's own flags, which nothing else reads by name.
     if (name == QLatin1String("needFill")) {
         needFill = value.toBool();
@@ -469,6 +472,7 @@ bool VelDisciplineItem::isPickByPath(QPainterPath path, QMap<QString, QVariant>)
 
 void VelDisciplineItem::setEditalbe(bool value)
 {
+    const ChangeScope scope(this);
     Plinth::VelPrimitiveItem::setEditalbe(value);
     if (!engine)
         return;
@@ -481,6 +485,7 @@ void VelDisciplineItem::setEditalbe(bool value)
 
 void VelDisciplineItem::startCreate(QPointF p, QMap<QString, QVariant>)
 {
+    const ChangeScope scope(this);
     if (!usablePoint(p))
         return;
     prepareGeometryChange();
@@ -503,6 +508,7 @@ void VelDisciplineItem::startCreate(QPointF p, QMap<QString, QVariant>)
 
 void VelDisciplineItem::creating(QPointF p, QMap<QString, QVariant>)
 {
+    const ChangeScope scope(this);
     if (!usablePoint(p))
         return;
     const float dx = float(p.x() - startPoint.x());
@@ -529,6 +535,7 @@ void VelDisciplineItem::creating(QPointF p, QMap<QString, QVariant>)
 
 void VelDisciplineItem::endCreate(QPointF p, QMap<QString, QVariant>)
 {
+    const ChangeScope scope(this);
     const float dx = float(p.x() - startPoint.x());
     const float dy = float(p.y() - startPoint.y());
     prepareGeometryChange();
@@ -542,6 +549,7 @@ void VelDisciplineItem::endCreate(QPointF p, QMap<QString, QVariant>)
 
 void VelDisciplineItem::directCreateItem(QMap<QString, QVariant>)
 {
+    const ChangeScope scope(this);
     prepareGeometryChange();
     setSVGData();
     refreshGeometry();
@@ -553,16 +561,16 @@ void VelDisciplineItem::directCreateItem(QMap<QString, QVariant>)
 
 void VelDisciplineItem::translate(float dx, float dy)
 {
+    const ChangeScope scope(this);
     if (!velFinite(dx, dy))
         return;
+    // A scene's index must hear of the change while the old box still holds.
+    prepareGeometryChange();
     const Placement before = placement();
     dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
     refreshGeometry(false);
-    if (!usablePlacement(dataMatrix, getBoundingBox())) {
-        keepUsablePlacement(before);
+    if (keepUsablePlacement(before))
         return;
-    }
-    prepareGeometryChange();
     if (isCovered())
         trsCoverLayer(dx, dy);
     setPixmap_HyperLink();
@@ -575,6 +583,7 @@ void VelDisciplineItem::translate(float dx, float dy)
 
 void VelDisciplineItem::rotate(QPointF centre, float angle)
 {
+    const ChangeScope scope(this);
     const Placement before = placement();
     prepareGeometryChange();
     Plinth::VelPrimitiveItem::rotate(centre, angle);
@@ -584,6 +593,7 @@ void VelDisciplineItem::rotate(QPointF centre, float angle)
 
 void VelDisciplineItem::scale(QPointF centre, float sx, float sy)
 {
+    const ChangeScope scope(this);
     const Placement before = placement();
     prepareGeometryChange();
     Plinth::VelPrimitiveItem::scale(centre, sx, sy);
@@ -604,17 +614,19 @@ void VelDisciplineItem::setPlacement(const Placement& p)
     setBoundingBox(p.box, true);
 }
 
-void VelDisciplineItem::keepUsablePlacement(const Placement& before)
+bool VelDisciplineItem::keepUsablePlacement(const Placement& before)
 {
     if (usablePlacement(dataMatrix, getBoundingBox()))
-        return;
+        return false;
     setPlacement(before);
     refreshGeometry(false);
     setBoundingBox(before.box, true);
+    return true;
 }
 
 void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)
 {
+    const ChangeScope scope(this);
     if (!std::isfinite(angle) || !finiteMatrix(m) || !m.isInvertible() || !velFinite(box.x(), box.y()) ||
         !velFinite(box.width(), box.height()))
         return;
@@ -636,6 +648,7 @@ QSet<int> VelDisciplineItem::getSupportTransform()
 
 void VelDisciplineItem::scaleDefaultSize()
 {
+    const ChangeScope scope(this);
     const QRectF g = engine->getSvgRect();
     const QRectF b = engine->boundingRect();
     prepareGeometryChange();
@@ -714,54 +727,70 @@ void VelDisciplineItem::getJSONObj(QJsonObject& json)
 
 void VelDisciplineItem::fromJSONObj(QJsonObject& json)
 {
+    const ChangeScope scope(this);
     prepareGeometryChange();
     const Placement before = placement();
     Plinth::VelPrimitiveItem::fromJSONObj(json);
 
     const QLatin1String xKey("Discipline_xCreate");
+    const QLatin1String yKey("Discipline_yCreate");
     if (const auto x = savedCoordinate(json.value(xKey)))
         xCreate = *x;
-    if (const auto y = savedCoordinate(json.value(QLatin1String("Discipline_yCreate"))))
+    else if (json.contains(xKey))
+        ++restoreRefusals;
+    if (const auto y = savedCoordinate(json.value(yKey)))
         yCreate = *y;
+    else if (json.contains(yKey))
+        ++restoreRefusals;
     if (json.contains(xKey))
         dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, xCreate, yCreate);
     // A saved placement beyond the coordinate limit is not taken over.
-    if (!usablePlacement(dataMatrix, getBoundingBox()))
+    if (!usablePlacement(dataMatrix, getBoundingBox())) {
         setPlacement(before);
+        ++restoreRefusals;
+    }
 
     const QLatin1String widthKey("ArtObj_Width");
     if (json.contains(widthKey)) {
         if (const auto w = savedWidth(json.value(widthKey)))
             borderWidth = *w;
+        else
+            ++restoreRefusals;
     }
     for (const QString& key : qAsConst(colorKeys)) {
         if (!json.contains(key))
             continue;
         if (const auto color = savedColor(json.value(key)))
             colorTable.insert(key, *color);
+        else
+            ++restoreRefusals;
     }
     setXYPoint();
 
-    if (json.contains(QLatin1String("Control")))
-        restoreControlPoints(json);
+    if (json.contains(QLatin1String("Control")) && !restoreControlPoints(json))
+        ++restoreRefusals;
     // The builds' liquid levels follow the restored placement.
     setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
     engine->buildSVG();
 
-    if (const auto box = savedBox(json.value(QLatin1String("BoundingBox")))) {
+    const QLatin1String boxKey("BoundingBox");
+    if (const auto box = savedBox(json.value(boxKey))) {
         setBoundingBox(*box, true);
         setDataMatrix(engine->boundingRect(), getBoundingBox());
         if (isChemistryItem()) {
             turnToRotationAngle();
             setBoundingBox(engine->boundingRect(), true);
         }
+    } else if (json.contains(boxKey)) {
+        ++restoreRefusals;
     }
     if (!json.contains(QLatin1String("Not_Need_Start_Build"))) {
         setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
         engine->buildSVG();
         setBoundingBox(engine->boundingRect(), true);
     }
-    keepUsablePlacement(before);
+    if (keepUsablePlacement(before))
+        ++restoreRefusals;
     const QLatin1String eraserKey("IgnoreEraser");
     if (json.contains(eraserKey))
         setParameters(eraserKey, json.value(eraserKey).toVariant());
@@ -770,13 +799,24 @@ void VelDisciplineItem::fromJSONObj(QJsonObject& json)
 // Replays the saved positions onto the control points. A coordinate that
 // is missing (an odd count) or unusable (NaN, infinite, beyond the
 // coordinate limit) keeps the control point's current coordinate.
-void VelDisciplineItem::restoreControlPoints(QJsonObject& json)
+bool VelDisciplineItem::restoreControlPoints(QJsonObject& json)
 {
     const QLatin1String key("Control");
     const QJsonValue value = json.value(key);
     if (!value.isString() && !value.isArray())
-        return;
+        return false;
     QVector<SavedNumber> numbers = savedNumbers(value);
+    // The caller's object gets the numbers as they were read, whatever the
+    // replay below substitutes for the unusable ones.
+    if (value.isString()) {
+        QJsonArray parsed;
+        for (const SavedNumber& n : qAsConst(numbers))
+            parsed.append(n.value);
+        json.insert(key, parsed);
+    }
+    bool allUsable = true;
+    for (const SavedNumber& n : qAsConst(numbers))
+        allUsable = allUsable && n.usable;
     if (numbers.size() % 2 != 0)
         numbers.append({0.0, false});
 
@@ -792,9 +832,96 @@ void VelDisciplineItem::restoreControlPoints(QJsonObject& json)
         }
         positions.append(v);
     }
-    if (value.isString())
-        json.insert(key, positions);
     engine->initControlPoints(positions, xCreate, yCreate, controlPositions, true);
+    return allUsable;
+}
+
+// ---------------------------------------------------------------- convenience for hosts
+
+VelDisciplineItem::ChangeScope::ChangeScope(VelDisciplineItem* owner) : item(owner)
+{
+    ++item->changeDepth;
+}
+
+VelDisciplineItem::ChangeScope::~ChangeScope()
+{
+    if (--item->changeDepth == 0)
+        emit item->changed();
+}
+
+QVariant VelDisciplineItem::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    if (change != ItemPositionChange)
+        return Plinth::VelPrimitiveItem::itemChange(change, value);
+    // Rotation and scaling centres and the saved state live in the
+    // placement, which a position beside it would bypass.
+    const QPointF step = value.toPointF() - pos();
+    if (!step.isNull())
+        translate(float(step.x()), float(step.y()));
+    return pos();
+}
+
+QStringList VelDisciplineItem::controlPoints() const
+{
+    QStringList names;
+    if (!engine)
+        return names;
+    names.reserve(engine->getEditors().size());
+    for (VelSVGElement* editor : engine->getEditors())
+        names << editor->getId();
+    return names;
+}
+
+// The parameter interface speaks the coordinates of the parent through the
+// graphics-item matrix alone; the scene adds pos() and the parents.
+QPointF VelDisciplineItem::controlPoint(const QString& name) const
+{
+    if (!engine)
+        return QPointF();
+    const QVariant p = engine->getParameters(matrix(), name);
+    if (!p.isValid())
+        return QPointF();
+    return mapToScene(matrix().inverted().map(p.toPointF()));
+}
+
+bool VelDisciplineItem::moveControlPoint(const QString& name, const QPointF& scenePosition)
+{
+    if (!engine || !velFinite(scenePosition.x(), scenePosition.y()) || !name.contains(QLatin1String("DEP")) ||
+        !controlPoints().contains(name))
+        return false;
+    const QPointF board = matrix().map(mapFromScene(scenePosition));
+    return setParameters(name, board).isValid() && engine->lastDragTaken();
+}
+
+void VelDisciplineItem::setColors(const QColor& line, const QColor& fill, const QColor& liquid)
+{
+    const ChangeScope scope(this);
+    const std::pair<QString, QColor> entries[] = {{QStringLiteral("ArtObj_Color0"), line},
+                                                  {QStringLiteral("ArtObj_Color1"), fill},
+                                                  {QStringLiteral("ArtObj_LiquidColor"), liquid}};
+    for (const auto& entry : entries) {
+        if (entry.second.isValid())
+            colorTable.insert(entry.first, entry.second);
+        else
+            colorTable.remove(entry.first);
+    }
+    update();
+}
+
+QJsonObject VelDisciplineItem::saved() const
+{
+    QJsonObject json;
+    // Saving only reads the item; the framework's interface declares it
+    // non-const.
+    const_cast<VelDisciplineItem*>(this)->getJSONObj(json);
+    return json;
+}
+
+bool VelDisciplineItem::restore(const QJsonObject& state)
+{
+    QJsonObject copy = state;
+    fromJSONObj(copy);
+    return restoreRefusals == 0;
 }
 
 // ---------------------------------------------------------------- engine callbacks

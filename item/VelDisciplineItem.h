@@ -3,7 +3,9 @@
 #include "VelGlobal.h"
 #include "VelPrimitiveItem.h"
 
+#include <QColor>
 #include <QDomElement>
+#include <QJsonObject>
 #include <QMap>
 #include <QPainterPath>
 #include <QPointF>
@@ -119,6 +121,34 @@ public:
     /// Sets the colour of one key.
     void setColorValue(const QString& key, const QVariant& color) { colorTable.insert(key, color); }
 
+    // Convenience for hosts, over the members above, which behave as they
+    // always did. Positions are in scene coordinates (in the parent's when
+    // the item is on no scene), with the item's pos() and its parents taken
+    // into account.
+    /// The control points' names, in the order of the template's editors.
+    QStringList controlPoints() const;
+    /// Where control point `name` is; (0, 0) for a name that is no control point.
+    QPointF controlPoint(const QString& name) const;
+    /// One drag step of control point `name` to `scenePosition`, as
+    /// setParameters(name, point) takes it. True when the library took the
+    /// step; false for a name that is no control point (or holds no "DEP",
+    /// which the parameter interface needs), a position without an answer
+    /// in template coordinates, or a step that the template's range check
+    /// took back (the drawing is then as it was).
+    bool moveControlPoint(const QString& name, const QPointF& scenePosition);
+    /// The colours of the outline ("ArtObj_Color0"), the fill
+    /// ("ArtObj_Color1") and the liquid ("ArtObj_LiquidColor"), saved with
+    /// the item. An invalid colour clears its entry: the outline goes back to
+    /// rgb(0, 127, 255), and there is no fill or no liquid.
+    void setColors(const QColor& line, const QColor& fill, const QColor& liquid);
+    /// The saved state: what getJSONObj() writes into an empty object.
+    QJsonObject saved() const;
+    /// Restores a saved state as fromJSONObj() does, on a copy of `state`,
+    /// which is left as it is. True when every value present was taken;
+    /// false when one was refused (unreadable, not finite, beyond a limit of
+    /// docs/limits.md), where the item kept what it had.
+    bool restore(const QJsonObject& state);
+
     // Hooks and callbacks for the engine; a derived item may replace them.
     /// Hook at the start of creation; does nothing here.
     virtual void setSVGData() {}
@@ -139,7 +169,36 @@ public:
     /// The colour of a key for `kind` "draw", "fill" or "liquid"; invalid paints nothing.
     virtual QColor getColorInfo(QString kind, QString info);
 
+signals:
+    /// Emitted once after each call that may have changed the drawing, its
+    /// placement, colours or parameters: transforms, creation steps,
+    /// setParameters (control-point drags among them), restoring,
+    /// setEditalbe, setColors, scaleDefaultSize, and a setPos() that moves
+    /// the item. Not emitted by the getters, nor inside construction.
+    void changed();
+
+protected:
+    /// A position change (setPos, moveBy) is folded into the item's
+    /// placement as translate() does it, so that pos() stays (0, 0) and
+    /// rotation, scaling and saving all see the move. Qt's ItemIsMovable
+    /// dragging sets positions relative to the press, which assumes that
+    /// pos() follows: a host moves items with translate() instead.
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
 private:
+    /// Emits changed() once when the outermost of nested calls returns.
+    class ChangeScope
+    {
+    public:
+        explicit ChangeScope(VelDisciplineItem* item);
+        ~ChangeScope();
+        ChangeScope(const ChangeScope&) = delete;
+        ChangeScope& operator=(const ChangeScope&) = delete;
+
+    private:
+        VelDisciplineItem* item;
+    };
+
     /// Base scalings about the centre of the drawing's box, without refresh.
     void scaleItem(float f);
     void scaleItem2(float sx, float sy);
@@ -160,7 +219,8 @@ private:
     /// Puts `before` back when the placement has left the coordinate limit
     /// (or has no finite inverse): single-precision geometry would lose the
     /// drawing there, or overflow to infinity.
-    void keepUsablePlacement(const Placement& before);
+    /// True when it had to.
+    bool keepUsablePlacement(const Placement& before);
 
     /// After a change of dataMatrix: hand it to the engine, evaluate, and
     /// take the drawing's box. `fullBuild` false evaluates in full only when
@@ -169,7 +229,8 @@ private:
     bool isChemistryItem() const;
     /// Turns the graphics-item matrix to rotationAngle about the box centre.
     void turnToRotationAngle();
-    void restoreControlPoints(QJsonObject& json);
+    /// False when the saved value or one of its coordinates was refused.
+    bool restoreControlPoints(QJsonObject& json);
 
     float xCreate = 0.0f;
     float yCreate = 0.0f;
@@ -185,4 +246,5 @@ private:
     QRectF initialBox;
     bool showAdjust = true;
     QString showName = QStringLiteral("ID_ITEM_DISCIPLINE");
+    int changeDepth = 0;
 };

@@ -1,6 +1,7 @@
 #include "VelModuleDiscipline.h"
 
 #include "VelBoardContext.h"
+#include "VelDisciplineItem.h"
 #include "VelPlugin.h"
 #include "VelPrimitiveItem.h"
 
@@ -8,6 +9,8 @@
 #include <QGraphicsScene>
 #include <QJsonObject>
 #include <QMutexLocker>
+
+#include <cmath>
 
 VelModuleDiscipline::VelModuleDiscipline()
 {
@@ -57,7 +60,8 @@ void VelModuleDiscipline::performTouchStart(QPointF point, QMap<QString, QVarian
         QMutexLocker lock(&Plinth::VelPrimitiveItem::s_graphicsItemSetDataMutex);
         graphicsItem->setData(0, marker);
     }
-    currentItem->startCreate(toBoard(point), data);
+    touchStart = toBoard(point);
+    currentItem->startCreate(touchStart, data);
 }
 
 void VelModuleDiscipline::performTouchMove(QPointF point, QMap<QString, QVariant> data)
@@ -70,7 +74,17 @@ void VelModuleDiscipline::performTouchEnd(QPointF point, QMap<QString, QVariant>
 {
     if (!currentItem)
         return;
-    currentItem->endCreate(toBoard(point), data);
+    const QPointF end = toBoard(point);
+    if (templateSizeOnTap) {
+        // The item's own test of a tap, before the release turns it into
+        // the type's default size.
+        const float dx = float(end.x() - touchStart.x());
+        const float dy = float(end.y() - touchStart.y());
+        auto* item = qobject_cast<VelDisciplineItem*>(currentItem->getObject());
+        if (item && std::abs(dx) <= 10 && std::abs(dy) <= 10)
+            item->scaleDefaultSize();
+    }
+    currentItem->endCreate(end, data);
     IVelPrimitiveItem* created = currentItem;
     currentItem = nullptr;
     emit sigAddItemToSelection(created);

@@ -29,7 +29,21 @@ public:
     /// Ends the gesture and announces the item with sigAddItemToSelection.
     void performTouchEnd(QPointF point, QMap<QString, QVariant> data) override;
 
+    /// A tap (a release within 10 units of the press, in x and in y) leaves
+    /// the item as its creation gesture made it: 2 units wide, times its
+    /// type's default factor. With this option the module first scales a
+    /// tapped VelDisciplineItem back to its template size
+    /// (scaleDefaultSize()), so that the factor applies to that; drags are
+    /// not affected. Off by default.
+    void setTemplateSizeOnTap(bool value) { templateSizeOnTap = value; }
+    /// Whether a tap gives the template size; false unless set.
+    bool getTemplateSizeOnTap() const { return templateSizeOnTap; }
+
 private:
     /// A board position in the coordinates that the item is created in.
     QPointF toBoard(const QPointF& point) const;
+
+    bool templateSizeOnTap = false;
+    /// Where the open gesture started, in the coordinates of the board.
+    QPointF touchStart;
 };

@@ -86,6 +86,18 @@ void VelPrimitiveItem::setTransformInfo(float angle, QMatrix m, QRectF box)
     setMatrix(turnAbout(box.center()));
 }
 
+void VelPrimitiveItem::setBorderWidth(float width)
+{
+    prepareGeometryChange();
+    VelPrimitiveItemImpl::setBorderWidth(width);
+}
+
+void VelPrimitiveItem::setDecoration(const std::optional<VelDecoration>& value)
+{
+    prepareGeometryChange();
+    VelPrimitiveItemImpl::setDecoration(value);
+}
+
 bool VelPrimitiveItem::isPickByPoint(QPointF point, QMap<QString, QVariant>)
 {
     return contains(matrix().inverted().map(point));
@@ -105,8 +117,11 @@ void VelPrimitiveItem::getJSONObj(QJsonObject& json)
 void VelPrimitiveItem::fromJSONObj(QJsonObject& json)
 {
     VelPrimitiveItemImpl::fromJSONObj(json);
-    if (const auto m = matrixFromJson(json.value(QLatin1String("Plinth_Matrix"))))
+    const QLatin1String key("Plinth_Matrix");
+    if (const auto m = matrixFromJson(json.value(key)))
         setMatrix(*m);
+    else if (json.contains(key))
+        ++restoreRefusals;
 }
 
 } // namespace Plinth

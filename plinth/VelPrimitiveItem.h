@@ -49,6 +49,13 @@ public:
     /// The whole placement at once; `angle` in radians, as rotationAngle.
     void setTransformInfo(float angle, QMatrix matrix, QRectF box) override;
 
+    /// The outline width; the box that boundingRect() reports may follow it,
+    /// so the scene is told first.
+    void setBorderWidth(float width);
+    /// The host's marks beside the item, which the box may include; the
+    /// scene is told first.
+    void setDecoration(const std::optional<VelDecoration>& value);
+
     /// Whether `point` (board coordinates) lies in the box.
     bool isPickByPoint(QPointF point, QMap<QString, QVariant> data) override;
     /// Whether the lasso meets the box.

@@ -166,22 +166,35 @@ void VelPrimitiveItemImpl::getJSONObj(QJsonObject& json)
 
 void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
 {
-    if (const auto m = matrixFromJson(json.value(QLatin1String("Plinth_DataMatrix"))))
+    restoreRefusals = 0;
+    // A key that is present but not taken counts as refused.
+    const auto taken = [this, &json](const char* key, bool ok) {
+        if (!ok && json.contains(QLatin1String(key)))
+            ++restoreRefusals;
+    };
+    const auto m = matrixFromJson(json.value(QLatin1String("Plinth_DataMatrix")));
+    if (m)
         dataMatrix = *m;
-    if (const auto angle = finiteNumber(json.value(QLatin1String("Plinth_RotationAngle"))))
+    taken("Plinth_DataMatrix", bool(m));
+    const auto angle = finiteNumber(json.value(QLatin1String("Plinth_RotationAngle")));
+    if (angle)
         rotationAngle = float(*angle);
-    if (const auto b = finiteNumbers(json.value(QLatin1String("Plinth_BoundingBox")), 4)) {
-        if (b->at(2) >= 0 && b->at(3) >= 0)
-            boundingBox = QRectF(b->at(0), b->at(1), b->at(2), b->at(3));
-    }
-    if (const auto s = finiteNumber(json.value(QLatin1String("Plinth_State")))) {
-        if (*s == std::trunc(*s) && std::abs(*s) <= std::numeric_limits<int>::max())
-            state = int(*s);
-    }
-    if (const auto w = finiteNumber(json.value(QLatin1String("Plinth_BorderWidth")))) {
-        if (*w >= 0 && *w <= std::numeric_limits<float>::max())
-            borderWidth = float(*w);
-    }
+    taken("Plinth_RotationAngle", bool(angle));
+    const auto b = finiteNumbers(json.value(QLatin1String("Plinth_BoundingBox")), 4);
+    const bool boxOk = b && b->at(2) >= 0 && b->at(3) >= 0;
+    if (boxOk)
+        boundingBox = QRectF(b->at(0), b->at(1), b->at(2), b->at(3));
+    taken("Plinth_BoundingBox", boxOk);
+    const auto s = finiteNumber(json.value(QLatin1String("Plinth_State")));
+    const bool stateOk = s && *s == std::trunc(*s) && std::abs(*s) <= std::numeric_limits<int>::max();
+    if (stateOk)
+        state = int(*s);
+    taken("Plinth_State", stateOk);
+    const auto w = finiteNumber(json.value(QLatin1String("Plinth_BorderWidth")));
+    const bool widthOk = w && *w >= 0 && *w <= std::numeric_limits<float>::max();
+    if (widthOk)
+        borderWidth = float(*w);
+    taken("Plinth_BorderWidth", widthOk);
 }
 
 void VelPrimitiveItemImpl::setBoundingBox(const QRectF& box, bool notify)

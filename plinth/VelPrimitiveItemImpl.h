@@ -81,6 +81,9 @@ public:
     /// "Plinth_State" and "Plinth_BorderWidth"; malformed values are skipped.
     void getJSONObj(QJsonObject& json) override;
     void fromJSONObj(QJsonObject& json) override;
+    /// How many values present in the last fromJSONObj() were skipped as
+    /// malformed (a derived item adds its own).
+    int refusedOnRestore() const { return restoreRefusals; }
 
     /// The item's box, in item coordinates.
     QRectF getBoundingBox() const { return boundingBox; }
@@ -155,6 +158,7 @@ protected:
     QMap<int, QVector<VelEditProperty>> properties;
     std::optional<VelDecoration> decoration;
     int boxChanges = 0;
+    int restoreRefusals = 0;
 };
 
 } // namespace Plinth

@@ -199,8 +199,14 @@ void tst_ControlPoints::nonFinitePositionsChangeNothing()
 {
     QFETCH(QPointF, position);
     Fixture f(QString::fromLatin1(threeCustom));
+    f.place(QStringLiteral("DEP1"), QPointF(5, 6));
     const int boxChanges = f.item->boxChangeCount();
-    QVERIFY(!f.engine()->setParameters(QMatrix(), QStringLiteral("DEP1"), position).isValid());
+    // The name is a control point's: its index, and nothing moves.
+    const QVariant result = f.engine()->setParameters(QMatrix(), QStringLiteral("DEP1"), position);
+    QCOMPARE(result.userType(), int(QMetaType::Int));
+    QCOMPARE(result.toInt(), 1);
+    QVERIFY(!f.engine()->lastDragTaken());
+    QCOMPARE(f.engine()->getParameters(QMatrix(), QStringLiteral("DEP1")).toPointF(), QPointF(5, 6));
     QVERIFY(!f.item->getParameters(QStringLiteral("ResetSymbolIconsPosition")).isValid());
     QCOMPARE(f.item->boxChangeCount(), boxChanges);
 }

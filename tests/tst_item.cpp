@@ -9,6 +9,7 @@
 #include "VelSVGElement.h"
 #include "VelTransformCode.h"
 
+#include <QGraphicsScene>
 #include <QJsonObject>
 
 #include <cmath>
@@ -87,6 +88,8 @@ private slots:
     void pickByPointAndPath();
     void setEditalbe();
     void dragControlPoint();
+    void nonFiniteDragStoresNothing_data();
+    void nonFiniteDragStoresNothing();
     void chemistryDragTurns();
     void cloneShapeAndColours_data();
     void cloneShapeAndColours();
@@ -113,6 +116,8 @@ private slots:
     void setTransformInfo();
     void refusedTransforms_data();
     void refusedTransforms();
+    void positionFoldsIntoPlacement_data();
+    void positionFoldsIntoPlacement();
 };
 
 void tst_Item::newItemDefaults()
@@ -270,6 +275,32 @@ void tst_Item::dragControlPoint()
     QCOMPARE(item->getBoundingBox(), QRectF(0, 0, 50, 30));
     QCOMPARE(item->getParameters(QStringLiteral("ResetSymbolIconsPosition")), QVariant(true));
     QVERIFY(!item->getParameters(QStringLiteral("DEP9")).isValid());
+}
+
+void tst_Item::nonFiniteDragStoresNothing_data()
+{
+    QTest::addColumn<QPointF>("position");
+    const double nan = qQNaN();
+    const double inf = qInf();
+    QTest::newRow("NaN x") << QPointF(nan, 5);
+    QTest::newRow("NaN y") << QPointF(5, nan);
+    QTest::newRow("infinite x") << QPointF(inf, 5);
+    QTest::newRow("negative infinity") << QPointF(-inf, -inf);
+}
+
+// A control point's name with a position that has no answer: the control
+// point's index, nothing moves, and the framework's table keeps nothing.
+void tst_Item::nonFiniteDragStoresNothing()
+{
+    QFETCH(QPointF, position);
+    auto t = makeItem(boxTemplate);
+    VelDisciplineItem* item = t->item.get();
+    const QRectF box = item->getBoundingBox();
+    QCOMPARE(item->setParameters(QStringLiteral("DEP1"), position), QVariant(1));
+    VEL_COMPARE_POINT(item->getParameters(QStringLiteral("DEP1")).toPointF(), QPointF(0, 10));
+    QVERIFY(!item->Plinth::VelPrimitiveItemImpl::getParameters(QStringLiteral("DEP1")).isValid());
+    QVERIFY(!item->getParameters(QStringLiteral("ResetSymbolIconsPosition")).isValid());
+    QCOMPARE(item->getBoundingBox(), box);
 }
 
 void tst_Item::chemistryDragTurns()
@@ -667,6 +698,61 @@ void tst_Item::refusedTransforms()
     QCOMPARE(item->getDataMatirx(), data);
     QCOMPARE(item->matrix(), graphics);
     QCOMPARE(item->getBoundingBox(), box);
+}
+
+void tst_Item::positionFoldsIntoPlacement_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::newRow("translate") << 0;
+    QTest::newRow("setPos") << 1;
+    QTest::newRow("moveBy, twice") << 2;
+    QTest::newRow("setPos in a scene") << 3;
+}
+
+// However the host moves the item, the move lives in the placement: pos()
+// stays (0, 0), turns and scalings about the drawing's centre keep it in
+// place, and a restored copy lands where the item is.
+void tst_Item::positionFoldsIntoPlacement()
+{
+    QFETCH(int, how);
+    // Declared first: the item leaves the scene when it goes.
+    QGraphicsScene scene;
+    auto t = makeItem(rectTemplate);
+    VelDisciplineItem* item = t->item.get();
+    switch (how) {
+    case 0:
+        item->translate(300, 200);
+        break;
+    case 1:
+        item->setPos(300, 200);
+        break;
+    case 2:
+        item->moveBy(100, 50);
+        item->moveBy(200, 150);
+        break;
+    default:
+        scene.addItem(item);
+        item->setPos(300, 200);
+        break;
+    }
+    QCOMPARE(item->pos(), QPointF(0, 0));
+    QCOMPARE(item->getBoundingBox(), QRectF(300, 200, 40, 20));
+    const QPointF centre(320, 210);
+    VEL_COMPARE_POINT(item->mapToScene(item->getBoundingBox().center()), centre);
+
+    item->rotate(centre, 90);
+    VEL_COMPARE_POINT(item->mapToScene(item->getBoundingBox().center()), centre);
+    VEL_COMPARE_POINT(item->mapToScene(item->getItemRect().topLeft()), QPointF(330, 190));
+    item->scale(item->getBoundingBox().center(), 2, 2);
+    VEL_COMPARE_POINT(item->mapToScene(item->getBoundingBox().center()), centre);
+    QVERIFY(fuzzyEqual(item->getItemRect().size().width(), 80));
+
+    QJsonObject json;
+    item->getJSONObj(json);
+    auto copy = makeItem(rectTemplate);
+    copy->item->fromJSONObj(json);
+    QVERIFY(fuzzyEqual(copy->item->sceneBoundingRect(), item->sceneBoundingRect()));
+    VEL_COMPARE_POINT(copy->item->mapToScene(copy->item->getBoundingBox().center()), centre);
 }
 
 QTEST_MAIN(tst_Item)

@@ -51,13 +51,13 @@ struct Board
     RecordingPlugin plugin;
     VelModuleDiscipline module;
 
-    Board()
+    explicit Board(const QString& type = QStringLiteral("T"))
     {
         qRegisterMetaType<IVelPrimitiveItem*>("IVelPrimitiveItem*");
-        plugin.setTemplateCollection(parseCollection(collectionOf(QStringLiteral("T"), rectTemplate), document));
+        plugin.setTemplateCollection(parseCollection(collectionOf(type, rectTemplate), document));
         module.setPlugin(&plugin);
         module.setBoardContext(&context);
-        module.setModuleCreateItemID(QStringLiteral("T"));
+        module.setModuleCreateItemID(type);
     }
 };
 
@@ -72,6 +72,8 @@ private slots:
     void nothingToCreateWith_data();
     void nothingToCreateWith();
     void gesture();
+    void templateSizeOnTap_data();
+    void templateSizeOnTap();
     void viewMatrix();
     void twoStarts();
     void outsideGesture();
@@ -157,6 +159,43 @@ void tst_Module::gesture()
     QVERIFY(!board.module.getCurrentItem());
     QCOMPARE(board.scene.items().size(), 1);
     QVERIFY(testutil::fuzzyEqual(item->getBoundingBox(), QRectF(10, 10, 100, 50)));
+}
+
+void tst_Module::templateSizeOnTap_data()
+{
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QPointF>("release");
+    QTest::addColumn<QRectF>("box");
+    // The spring's factor is 2.5; the template is 40 x 20. A tap leaves the
+    // drawing 2 units wide at the press, then scales it about its centre.
+    QTest::newRow("tap") << false << QPointF(100, 100) << QRectF(98.5, 99.25, 5, 2.5);
+    QTest::newRow("tap, template size") << true << QPointF(100, 100) << QRectF(51, 75.5, 100, 50);
+    QTest::newRow("wobbly tap, template size") << true << QPointF(110, 90) << QRectF(51, 75.5, 100, 50);
+    QTest::newRow("drag") << false << QPointF(200, 200) << QRectF(100, 100, 100, 50);
+    QTest::newRow("drag, template size") << true << QPointF(200, 200) << QRectF(100, 100, 100, 50);
+}
+
+void tst_Module::templateSizeOnTap()
+{
+    QFETCH(bool, option);
+    QFETCH(QPointF, release);
+    QFETCH(QRectF, box);
+    Board board(QStringLiteral("VelPhysicsTanHuang"));
+    QVERIFY(!board.module.getTemplateSizeOnTap());
+    board.module.setTemplateSizeOnTap(option);
+    QCOMPARE(board.module.getTemplateSizeOnTap(), option);
+    board.context.setViewMatrix(QMatrix(2, 0, 0, 2, 30, 40));
+    const QMatrix view = board.context.getViewMatrix();
+    board.module.performTouchStart(view.map(QPointF(100, 100)), {});
+    auto* item = qobject_cast<VelDisciplineItem*>(board.module.getCurrentItem()->getObject());
+    QVERIFY(item);
+    board.module.performTouchMove(view.map(release), {});
+    board.module.performTouchEnd(view.map(release), {});
+    QVERIFY2(testutil::fuzzyEqual(item->getBoundingBox(), box), qPrintable(QStringLiteral("%1, %2, %3 x %4")
+                                                                               .arg(item->getBoundingBox().x())
+                                                                               .arg(item->getBoundingBox().y())
+                                                                               .arg(item->getBoundingBox().width())
+                                                                               .arg(item->getBoundingBox().height())));
 }
 
 void tst_Module::viewMatrix()

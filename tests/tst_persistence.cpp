@@ -81,6 +81,7 @@ QJsonObject viaText(const QJsonObject& json)
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<QPointF>)
+Q_DECLARE_METATYPE(QVector<double>)
 
 // A class of that name turns its graphics-item matrix when its box is restored.
 class VelChemistryItem : public VelDisciplineItem
@@ -100,6 +101,8 @@ private slots:
     void controlFormat_data();
     void controlFormat();
     void controlStringBecomesArray();
+    void controlStringParsedNumbers_data();
+    void controlStringParsedNumbers();
     void controlReplay_data();
     void controlReplay();
     void createOffsets();
@@ -120,6 +123,10 @@ private slots:
     void sampleRoundTrip();
     void everySampleRoundTrip_data();
     void everySampleRoundTrip();
+    void savedIsGetJSONObj();
+    void restoreLeavesItsArgument();
+    void restoreReports_data();
+    void restoreReports();
 };
 
 void tst_Persistence::savedKeys()
@@ -168,6 +175,40 @@ void tst_Persistence::controlStringBecomesArray()
     QJsonObject json{{QStringLiteral("Control"), QStringLiteral("1,2,3,4")}};
     t->item->fromJSONObj(json);
     QCOMPARE(json.value(QStringLiteral("Control")).toArray(), (QJsonArray{1, 2, 3, 4}));
+}
+
+void tst_Persistence::controlStringParsedNumbers_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QVector<double>>("expected");
+    const double nan = qQNaN();
+    const double inf = qInf();
+    QTest::newRow("odd count") << "1,2,3" << QVector<double>{1, 2, 3};
+    QTest::newRow("NaN kept as read") << "5,nan,7,8" << QVector<double>{5, nan, 7, 8};
+    QTest::newRow("words read as 0") << "x,2,,4" << QVector<double>{0, 2, 0, 4};
+    QTest::newRow("overflow reads as infinity") << "1e400,2" << QVector<double>{inf, 2};
+    QTest::newRow("beyond the coordinate limit") << "1e9,-3" << QVector<double>{1e9, -3};
+    QTest::newRow("more numbers than points") << "1,2,3,4,5,6" << QVector<double>{1, 2, 3, 4, 5, 6};
+    QTest::newRow("empty") << "" << QVector<double>{};
+}
+
+// The caller's object holds the numbers as the string gave them, not what
+// the replay put in their place.
+void tst_Persistence::controlStringParsedNumbers()
+{
+    QFETCH(QString, control);
+    QFETCH(QVector<double>, expected);
+    auto t = makeItem(freeTemplate);
+    QJsonObject json{{QStringLiteral("Control"), control}};
+    t->item->fromJSONObj(json);
+    const QJsonArray array = json.value(QStringLiteral("Control")).toArray();
+    QVERIFY(json.value(QStringLiteral("Control")).isArray());
+    QCOMPARE(array.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        QVERIFY(array.at(i).isDouble());
+        const double v = array.at(i).toDouble();
+        QVERIFY2(std::isnan(expected.at(i)) ? std::isnan(v) : v == expected.at(i), qPrintable(QString::number(i)));
+    }
 }
 
 void tst_Persistence::controlReplay_data()
@@ -250,6 +291,14 @@ void tst_Persistence::createOffsets()
                     {QStringLiteral("Discipline_yCreate"), QStringLiteral("1e30")}};
     u->item->fromJSONObj(bad);
     QVERIFY(u->item->getDataMatirx().isIdentity());
+
+    // A number is no offset, but the key still shifts by the y that was read.
+    auto v = makeItem(freeTemplate);
+    QJsonObject numeric{{QStringLiteral("Discipline_xCreate"), 10},
+                        {QStringLiteral("Discipline_yCreate"), QStringLiteral("5")}};
+    v->item->fromJSONObj(numeric);
+    QCOMPARE(v->item->getDataMatirx(), QMatrix(1, 0, 0, 1, 0, 5));
+    QCOMPARE(v->item->refusedOnRestore(), 1);
 }
 
 void tst_Persistence::width_data()
@@ -499,6 +548,9 @@ void tst_Persistence::wrongTypes()
     QCOMPARE(item->getBorderWidth(), reference->item->getBorderWidth());
     QVERIFY(item->getColorTable().isEmpty());
     QCOMPARE(controlPoints(item), controlPoints(reference->item.get()));
+    // Every such value is reported as refused.
+    auto reported = makeItem(freeTemplate);
+    QVERIFY(!reported->item->restore(QJsonObject{{key, value}}));
 }
 
 void tst_Persistence::placementRoundTrip()
@@ -623,6 +675,75 @@ void tst_Persistence::everySampleRoundTrip()
                  qPrintable(copy->getEngine()->getEditors().at(i)->getId()));
     QVERIFY(fuzzyEqual(copy->getBoundingBox(), item->getBoundingBox(), 1e-4));
     QVERIFY(fuzzyMatrix(copy->matrix(), item->matrix(), 1e-6));
+}
+
+void tst_Persistence::savedIsGetJSONObj()
+{
+    auto t = makeItem(freeTemplate);
+    VelDisciplineItem* item = t->item.get();
+    item->translate(12, 5);
+    item->setParameters(QStringLiteral("DEP0"), QPointF(60, 40));
+    item->setColors(Qt::red, Qt::green, QColor());
+    QJsonObject json;
+    item->getJSONObj(json);
+    QCOMPARE(item->saved(), json);
+    QCOMPARE(item->saved().value(QStringLiteral("ArtObj_Color0")).toString(), QStringLiteral("255,255,0,0"));
+    QCOMPARE(item->saved().value(QStringLiteral("Control")).toString(), QStringLiteral("48,35,0,10"));
+}
+
+void tst_Persistence::restoreLeavesItsArgument()
+{
+    auto t = makeItem(freeTemplate);
+    const QJsonObject state{{QStringLiteral("Control"), QStringLiteral("30,15,2,12")},
+                            {QStringLiteral("ArtObj_Color0"), QStringLiteral("0,0,255")}};
+    const QJsonObject copy = state;
+    QVERIFY(t->item->restore(state));
+    QCOMPARE(state, copy);
+    QVERIFY(state.value(QStringLiteral("Control")).isString());
+    QCOMPARE(controlPoints(t->item.get()), (QVector<QPointF>{{30, 15}, {2, 12}}));
+    QCOMPARE(t->item->getColorInfo(QStringLiteral("draw"), QStringLiteral("ArtObj_Color0")), QColor(Qt::blue));
+
+    // What restore() does is what fromJSONObj() does.
+    auto other = makeItem(freeTemplate);
+    QJsonObject mutableCopy = state;
+    other->item->fromJSONObj(mutableCopy);
+    QCOMPARE(other->item->saved(), t->item->saved());
+}
+
+void tst_Persistence::restoreReports_data()
+{
+    QTest::addColumn<QJsonObject>("state");
+    QTest::addColumn<bool>("taken");
+    auto saved = makeItem(freeTemplate);
+    saved->item->translate(5, 6);
+    saved->item->setColors(Qt::red, Qt::yellow, Qt::blue);
+    QTest::newRow("a saved state") << saved->item->saved() << true;
+    QTest::newRow("nothing") << QJsonObject() << true;
+    QTest::newRow("a numeric width without fraction") << QJsonObject{{QStringLiteral("ArtObj_Width"), 3}} << true;
+    QTest::newRow("an array Control with a word read as 0")
+        << QJsonObject{{QStringLiteral("Control"), QJsonArray{1, QStringLiteral("a"), 3, 4}}} << true;
+    QTest::newRow("an unknown key") << QJsonObject{{QStringLiteral("Host_Own"), 7}} << true;
+    QTest::newRow("NaN in Control") << QJsonObject{{QStringLiteral("Control"), QStringLiteral("1,nan,3,4")}} << false;
+    QTest::newRow("Control beyond the limit")
+        << QJsonObject{{QStringLiteral("Control"), QStringLiteral("1,2,3e8,4")}} << false;
+    QTest::newRow("colour with a channel of 300")
+        << QJsonObject{{QStringLiteral("ArtObj_Color1"), QStringLiteral("300,0,0")}} << false;
+    QTest::newRow("width beyond 1000") << QJsonObject{{QStringLiteral("ArtObj_Width"), QStringLiteral("5000")}}
+                                       << false;
+    QTest::newRow("unreadable box") << QJsonObject{{QStringLiteral("BoundingBox"), QStringLiteral("1,2,x,4")}} << false;
+    QTest::newRow("creation offset beyond the limit")
+        << QJsonObject{{QStringLiteral("Discipline_xCreate"), QStringLiteral("1e9")}} << false;
+    QTest::newRow("placement beyond the limit")
+        << QJsonObject{{QStringLiteral("Plinth_DataMatrix"), QJsonArray{1, 0, 0, 1, 5e7, 0}}} << false;
+}
+
+void tst_Persistence::restoreReports()
+{
+    QFETCH(QJsonObject, state);
+    QFETCH(bool, taken);
+    auto t = makeItem(freeTemplate);
+    QCOMPARE(t->item->restore(state), taken);
+    QCOMPARE(t->item->refusedOnRestore() == 0, taken);
 }
 
 QTEST_MAIN(tst_Persistence)

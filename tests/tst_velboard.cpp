@@ -233,6 +233,7 @@ private slots:
     void reloadChangedCollection();
     void exportBoard();
     void bundledCollection();
+    void installedCollection();
     void grabView();
 
     void fullDiskKeepsOldBoard();
@@ -797,6 +798,25 @@ void tst_VelBoard::bundledCollection()
         QCOMPARE(made.type, types.at(i));
         QVERIFY2(boxOf(made).width() > 2 && boxOf(made).height() > 2, qPrintable(types.at(i)));
     }
+}
+
+// An installed velboard opens the samples installed beside its program
+// folder; without them, its bundled copy.
+void tst_VelBoard::installedCollection()
+{
+    QTemporaryDir prefix;
+    const QString bin = prefix.filePath(QStringLiteral("bin"));
+    QVERIFY(QDir().mkpath(bin));
+    QCOMPARE(VelCollectionFile::defaultPath(bin), VelCollectionFile::bundledPath());
+
+    const QString folder = VelCollectionFile::installedFolder(bin);
+    QCOMPARE(folder, prefix.filePath(QStringLiteral("share/VelDiscipline/templates")));
+    QVERIFY(QDir().mkpath(folder));
+    const QString installed = QDir(folder).filePath(QStringLiteral("samples.xml"));
+    QVERIFY(QFile::copy(QStringLiteral(VEL_SOURCE_DIR "/templates/samples.xml"), installed));
+    QCOMPARE(VelCollectionFile::defaultPath(bin), installed);
+    QString error;
+    QVERIFY2(window->openCollection(VelCollectionFile::defaultPath(bin), &error), qPrintable(error));
 }
 
 void tst_VelBoard::grabView()

@@ -1,7 +1,8 @@
 // Builds against the installed package only: creates an item from an inline
 // template, restores colours, drags its control point, renders it into an
-// image and checks pixels; then creates an item through the installed
-// plug-in. Exits non-zero on the first failed check.
+// image and checks pixels; creates an item through the installed plug-in;
+// then drives a beaker of the installed sample collection on a scene through
+// the convenience members. Exits non-zero when a check failed.
 
 #include <VelDiscipline/VelDisciplineItem.h>
 
@@ -11,11 +12,14 @@
 #include <QApplication>
 #include <QColor>
 #include <QDomDocument>
+#include <QFile>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QJsonObject>
 #include <QPainter>
 #include <QPluginLoader>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 
@@ -43,6 +47,49 @@ void check(bool ok, const char* what)
         std::fprintf(stderr, "consumer: FAILED: %s\n", what);
         ++failures;
     }
+}
+
+bool near(const QPointF& a, const QPointF& b)
+{
+    return std::abs(a.x() - b.x()) < 1e-3 && std::abs(a.y() - b.y()) < 1e-3;
+}
+
+// A beaker of the installed collection on a scene: control points by name
+// in scene coordinates, colours, saving and restoring by value, and the
+// change notification.
+void installedCollection()
+{
+    QFile file(QStringLiteral(VEL_TEMPLATES_DIR "/samples.xml"));
+    QDomDocument samples;
+    check(file.open(QIODevice::ReadOnly) && samples.setContent(&file), "the installed collection reads");
+    const QString type = QStringLiteral("VelChemistryShaobei");
+    QGraphicsScene scene;
+    auto* beaker = new VelDisciplineItem(samples.documentElement(), type);
+    scene.addItem(beaker);
+    int changes = 0;
+    QObject::connect(beaker, &VelDisciplineItem::changed, [&changes]() { ++changes; });
+
+    check(beaker->controlPoints() == QStringList({QStringLiteral("DEP0"), QStringLiteral("DEP1")}),
+          "the beaker's control points");
+    beaker->setPos(100, 50);
+    check(beaker->pos() == QPointF(0, 0) && near(beaker->controlPoint(QStringLiteral("DEP0")), QPointF(100, 105)),
+          "a position moves the placement");
+    const QPointF raised(100, 85);
+    check(beaker->moveControlPoint(QStringLiteral("DEP0"), raised), "the level is raised");
+    check(near(beaker->controlPoint(QStringLiteral("DEP0")), raised), "the level is where it was moved");
+    check(!beaker->moveControlPoint(QStringLiteral("DEP0"), QPointF(100, 400)), "a level below the floor is refused");
+    beaker->setColors(QColor(20, 40, 90), QColor(), QColor(70, 150, 235));
+    check(changes == 4, "one notification per call");
+
+    const QJsonObject saved = beaker->saved();
+    auto* copy = new VelDisciplineItem(samples.documentElement(), type);
+    scene.addItem(copy);
+    check(copy->restore(saved), "the saved state is taken whole");
+    check(saved.value(QStringLiteral("Control")).isString(), "restoring leaves its argument");
+    check(near(copy->controlPoint(QStringLiteral("DEP0")), raised), "the copy has the raised level");
+    check(copy->getColorInfo(QStringLiteral("liquid"), QStringLiteral("ArtObj_LiquidColor")) == QColor(70, 150, 235),
+          "the copy has the liquid colour");
+    scene.clear();
 }
 
 QImage render(VelDisciplineItem& item)
@@ -96,6 +143,8 @@ int main(int argc, char* argv[])
         std::unique_ptr<IVelPrimitiveItem> owned(created);
         check(owned && owned->getItemType() == QStringLiteral("ConsumerBox"), "the plug-in creates the item");
     }
+
+    installedCollection();
 
     if (failures == 0)
         std::puts("consumer: all checks passed");

@@ -17,10 +17,12 @@ PKG_CONFIG_PATH=$(find "$work/prefix" -type d -name pkgconfig | head -n 1)
 export PKG_CONFIG_PATH
 libdir=$(pkg-config --variable=libdir veldiscipline)
 plugin=$(pkg-config --variable=plugindir veldiscipline)/libveldiscipline_plugin.so
+templates=$(pkg-config --variable=templatesdir veldiscipline)
 # shellcheck disable=SC2046
 c++ -std=c++17 -fPIC -o "$work/consumer-pc" tests/consumer/main.cpp -DVEL_PLUGIN_FILE="\"$plugin\"" \
+  -DVEL_TEMPLATES_DIR="\"$templates\"" \
   $(pkg-config --cflags --libs veldiscipline) -Wl,-rpath,"$libdir"
 QT_QPA_PLATFORM=offscreen "$work/consumer-pc"
 
-"$work/prefix/bin/veltemplate" summary templates/samples.xml >/dev/null
+"$work/prefix/bin/veltemplate" summary "$templates/samples.xml" >/dev/null
 echo "consumer: installed package works (CMake, pkg-config, veltemplate)"

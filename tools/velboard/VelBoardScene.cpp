@@ -15,9 +15,6 @@
 
 namespace {
 
-// The module treats a release this close to the press as a tap.
-constexpr qreal tapDistance = 10;
-
 const QString& stateKey()
 {
     static const QString key = QStringLiteral("State");
@@ -38,6 +35,8 @@ VelBoardScene::VelBoardScene(QObject* parent) : QGraphicsScene(parent), context(
     setItemIndexMethod(QGraphicsScene::NoIndex);
     setBackgroundBrush(Qt::white);
     module.setBoardContext(&context);
+    // A tap places the item at its template size times its type's factor.
+    module.setTemplateSizeOnTap(true);
     connect(&module, &Plinth::VelModule::sigAddItemToSelection, this, &VelBoardScene::adoptCreatedItem);
 }
 
@@ -291,7 +290,6 @@ void VelBoardScene::startCreation(const QString& type, const QPointF& viewPositi
     context.setViewMatrix(viewMatrix);
     module.setModuleCreateItemID(type);
     creationType = type;
-    creationStart = viewMatrix.inverted().map(viewPosition);
     module.performTouchStart(viewPosition, {});
     creating = module.getCurrentItem() != nullptr;
 }
@@ -307,15 +305,6 @@ void VelBoardScene::finishCreation(const QPointF& viewPosition)
     if (!creating)
         return;
     creating = false;
-    const QPointF d = context.getViewMatrix().inverted().map(viewPosition) - creationStart;
-    if (std::abs(d.x()) <= tapDistance && std::abs(d.y()) <= tapDistance) {
-        // The gesture starts the drawing two units wide; a tap places it at
-        // its template size, which the release then turns into the type's
-        // default size.
-        IVelPrimitiveItem* made = module.getCurrentItem();
-        if (auto* discipline = made ? qobject_cast<VelDisciplineItem*>(made->getObject()) : nullptr)
-            discipline->scaleDefaultSize();
-    }
     module.performTouchEnd(viewPosition, {});
 }
 

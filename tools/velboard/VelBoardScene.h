@@ -135,7 +135,6 @@ private:
     int selected = -1;
     bool creating = false;
     QString creationType;
-    QPointF creationStart;
     QUndoStack history;
     TitleLookup titles;
 };

@@ -334,7 +334,7 @@ QString VelBoardWindow::samplesPath()
 {
     const QString program = QCoreApplication::applicationDirPath();
     const QString candidates[] = {program + QStringLiteral("/samples.xml"),
-                                  program + QStringLiteral("/../share/VelDiscipline/templates/samples.xml"),
+                                  QDir(VelCollectionFile::installedFolder(program)).filePath(QStringLiteral("samples.xml")),
                                   QStringLiteral(VELBOARD_SOURCE_SAMPLES)};
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())

@@ -1,7 +1,9 @@
 #include "VelCollectionFile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QXmlStreamReader>
 
 namespace {
@@ -40,6 +42,17 @@ QString tr(const char* text)
 QString VelCollectionFile::bundledPath()
 {
     return QStringLiteral(":/velboard/samples.xml");
+}
+
+QString VelCollectionFile::installedFolder(const QString& programDir)
+{
+    return QDir::cleanPath(QDir(programDir).filePath(QStringLiteral(VELBOARD_TEMPLATES_FROM_BIN)));
+}
+
+QString VelCollectionFile::defaultPath(const QString& programDir)
+{
+    const QString installed = QDir(installedFolder(programDir)).filePath(QStringLiteral("samples.xml"));
+    return QFileInfo::exists(installed) ? installed : bundledPath();
 }
 
 bool VelCollectionFile::load(const QString& path)

@@ -15,6 +15,12 @@ public:
 
     // The sample collection compiled into velboard.
     static QString bundledPath();
+    // Where the installation puts the sample collection, seen from the
+    // folder of an installed program (share/VelDiscipline/templates beside
+    // its bin).
+    static QString installedFolder(const QString& programDir);
+    // The installed samples.xml there, or bundledPath() when there is none.
+    static QString defaultPath(const QString& programDir);
 
     // Reads and parses `path` (a file or a resource); on failure returns
     // false, keeps nothing and errorMessage() says why.
