@@ -6,6 +6,7 @@
 #include <IVelPlugin.h>
 #include <IVelPrimitiveItem.h>
 #include <VelDisciplineItem.h>
+#include <VelTemplateMetadata.h>
 
 #include <QApplication>
 #include <QDomDocument>
@@ -53,6 +54,22 @@ int main(int argc, char* argv[])
     IVelPrimitiveItem* unknown = made;
     plugin->createPrimitiveItem(QStringLiteral("NoSuchType"), QJsonObject(), &unknown);
     check(unknown == nullptr, "an unknown type makes nothing");
+
+    //! [metadata]
+    QStringList shelves;
+    for (const VelTemplateMetadata::Type& type : VelTemplateMetadata::read(document.documentElement())) {
+        const QString name = type.displayTitle(QStringLiteral("zh")); // "烧杯", else "Beaker", else the id
+        const QString tip = type.displayDescription(QStringLiteral("en"));
+        const QString point = type.controlPointTitle(QStringLiteral("DEP0"), QStringLiteral("en")); // "liquid level"
+        shelves << type.categoryPath().join(QLatin1Char('/')) + QLatin1Char(':') + name + QLatin1Char(':') + tip +
+                       QLatin1Char(':') + point; // {"Chemistry", "Vessels"} joined: a palette's section
+    }
+    //! [metadata]
+    check(shelves.first() ==
+              QString::fromUtf8("Chemistry/Vessels:烧杯:") +
+                  QStringLiteral(
+                      "A glass beaker with a pouring lip, for holding, mixing and heating liquids.:liquid level"),
+          "the first type is the beaker, by its words");
 
     //! [direct]
     auto* spring = new VelDisciplineItem(document.documentElement(), QStringLiteral("VelPhysicsTanHuang"));
