@@ -3,6 +3,7 @@
 #include "VelDisciplineItem.h"
 #include "VelItemOptions.h"
 #include "VelSVGElement.h"
+#include "VelSuggestion.h"
 #include "VelVectorium.h"
 
 #include <QFile>
@@ -45,8 +46,8 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
     for (const VelItemOptions::Drag& drag : options.drags) {
         if (!engine().getEditor(drag.name)) {
             const QStringList names = controlPointNames();
-            error = QStringLiteral("type \"%1\" has no control point \"%2\" (%3)")
-                        .arg(typeName, drag.name,
+            error = QStringLiteral("type \"%1\" has no control point \"%2\"%3 (%4)")
+                        .arg(typeName, drag.name, VelSuggestion::didYouMean(drag.name, names),
                              names.isEmpty() ? QStringLiteral("it has none")
                                              : QStringLiteral("control points: ") + names.join(QStringLiteral(", ")));
             return false;
