@@ -125,6 +125,10 @@ public:
     /// The owning item.
     VelDisciplineItem* getItem() const { return item; }
 
+    /// The "bool" entries that undid the latest drag step, empty when it was
+    /// taken (or when nothing was dragged).
+    const QStringList& getRefusal() const { return refusal; }
+
     /// Called by an element whose id changed, so that lookups follow it.
     void elementRenamed(VelSVGElement* element, const QString& oldId);
 
@@ -171,6 +175,7 @@ private:
     void indexChanged(bool answersKept = false);
 
     int radius = 10;
+    QStringList refusal;
     bool reComputeBoundingRect = false;
     QRectF svgRect;
     VelDisciplineItem* item = nullptr;

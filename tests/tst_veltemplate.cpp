@@ -141,6 +141,10 @@ private slots:
     void dumpFollowsDragAndState_data();
     void dumpFollowsDragAndState();
     void dumpScalesTheItemBox();
+    void refusedStepsAreReported_data();
+    void refusedStepsAreReported();
+    void dumpNumbersAreShortestFloats_data();
+    void dumpNumbersAreShortestFloats();
     void renderSizes_data();
     void renderSizes();
     void renderFormats_data();
@@ -1090,6 +1094,134 @@ void TestVelTemplate::dumpScalesTheItemBox()
     QCOMPARE(box.at(2).toDouble(), 80.0);
     QCOMPARE(box.at(3).toDouble(), 60.0);
     QCOMPARE(plain.value(QStringLiteral("itemBoundingRect")).toArray(), QJsonArray({-10, -10, 60, 40}));
+}
+
+// DEP0 slides along the x axis from o; "short" and "long" bound the length.
+const char* const rangeTemplate = R"(<logic>
+<define id="o" type="point" method="null" para1="0" para2="0"/>
+<define id="DEP0" type="point" method="null" para1="10" para2="0"/>
+<define id="len" type="dis" method="twoPoint" para1="o" para2="DEP0"/>
+<define id="short" type="bool" method="satisfyRange" para1="len" para2="0" para3="20"/>
+<define id="long" type="bool" method="satisfyRange" para1="len" para2="5" para3="100"/>
+<build id="b" process="M_o L_DEP0"/>
+<editor id="DEP0" bool="short,long" result="posTran_DEP0"/>
+</logic>)";
+
+void TestVelTemplate::refusedStepsAreReported_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("drags");
+    QTest::addColumn<QString>("report"); // stderr, exactly
+    QTest::addColumn<double>("x");       // where DEP0 ends
+
+    QTest::newRow("taken") << "dump" << QStringList{"DEP0=15,0"} << QString() << 15.0;
+    QTest::newRow("too long") << "dump" << QStringList{"DEP0=50,0"} << "step 1: DEP0 to (50, 0) refused: short\n"
+                              << 10.0;
+    QTest::newRow("second of three too short")
+        << "dump" << QStringList{"DEP0=12.5,0", "DEP0=1,0", "DEP0=18,0"} << "step 2: DEP0 to (1, 0) refused: long\n"
+        << 18.0;
+    QTest::newRow("turned over: both") << "dump" << QStringList{"DEP0=-30,0"}
+                                       << "step 1: DEP0 to (-30, 0) refused: short, long\n"
+                                       << 10.0;
+    QTest::newRow("render reports too") << "render" << QStringList{"DEP0=15,0", "DEP0=99.5,0"}
+                                        << "step 2: DEP0 to (99.5, 0) refused: short\n"
+                                        << 15.0;
+}
+
+void TestVelTemplate::refusedStepsAreReported()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, drags);
+    QFETCH(QString, report);
+    QFETCH(double, x);
+    const QString path = writeFile(dir, QStringLiteral("range.xml"), collectionOf(QString::fromLatin1(rangeTemplate)));
+    QStringList arguments{command, path, QStringLiteral("T")};
+    if (command == QLatin1String("render"))
+        arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("range.png"));
+    for (const QString& drag : drags)
+        arguments << QStringLiteral("--drag") << drag;
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, report);
+    const QStringList dump{path, QStringLiteral("T")};
+    QStringList dragArguments;
+    for (const QString& drag : drags)
+        dragArguments << QStringLiteral("--drag") << drag;
+    const QJsonObject json = dumpOf(dump + dragArguments);
+    const QJsonObject editor = findById(json.value(QStringLiteral("editors")).toArray(), QStringLiteral("DEP0"));
+    QCOMPARE(pointOf(editor.value(QStringLiteral("point"))), QPointF(x, 0));
+}
+
+void TestVelTemplate::dumpNumbersAreShortestFloats_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("indented") << false;
+    QTest::newRow("compact") << true;
+}
+
+// Every number reads back as a float32 value, and one significant digit
+// fewer would not; the compact layout holds the same values, one part,
+// definition, control point or build per line.
+void TestVelTemplate::dumpNumbersAreShortestFloats()
+{
+    QFETCH(bool, compact);
+    const QString path = writeFile(dir, QStringLiteral("floats.xml"), collectionOf(QStringLiteral(R"(
+<circle id="c" cx="0.1" cy="15.000001" r="3.3333333"/>
+<logic>
+<define id="o" type="point" method="null" para1="0" para2="0"/>
+<define id="a" type="point" method="null" para1="10" para2="0"/>
+<define id="DEP0" type="point" method="rotate" para1="a" para2="o" para3="30"/>
+<define id="third" type="dis" method="twoPoint" para1="o" para2="DEP0"/>
+<build id="b" process="M_o L_DEP0 L_a"/>
+<editor id="DEP0" result="posTran_DEP0"/>
+</logic>)")));
+    QStringList arguments{QStringLiteral("dump"), path, QStringLiteral("T"), QStringLiteral("--rotate"),
+                          QStringLiteral("17")};
+    if (compact)
+        arguments << QStringLiteral("--compact");
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    static const QRegularExpression numberPattern(QStringLiteral("(?<![\\w.\"])-?[0-9][0-9.e+-]*"));
+    int numbers = 0;
+    for (auto it = numberPattern.globalMatch(run.out); it.hasNext();) {
+        const QString text = it.next().captured(0);
+        const double value = text.toDouble();
+        const float f = float(value);
+        QVERIFY2(double(f) == double(float(text.toFloat())), qPrintable(text));
+        // The shortest: with one significant digit fewer it reads as another float.
+        QString digits = text;
+        digits.remove(QRegularExpression(QStringLiteral("e.*$"))).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        const bool whole = !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'));
+        if (!whole && digits.size() > 1)
+            QVERIFY2(float(QString::number(value, 'g', int(digits.size()) - 1).toDouble()) != f, qPrintable(text));
+        ++numbers;
+    }
+    QVERIFY(numbers > 50);
+    const QJsonObject circle = findById(json.value(QStringLiteral("parts")).toArray(), QStringLiteral("c"));
+    const QJsonArray centre = circle.value(QStringLiteral("centre")).toArray();
+    QCOMPARE(float(centre.at(0).toDouble()), 0.1f);
+    QCOMPARE(float(centre.at(1).toDouble()), 15.000001f);
+    QVERIFY2(run.out.contains(QStringLiteral("15.000001")) && !run.out.contains(QStringLiteral("15.0000009")),
+             qPrintable(run.out));
+
+    if (compact) {
+        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int entries = 0;
+        for (const QString& key :
+             {QStringLiteral("parts"), QStringLiteral("defines"), QStringLiteral("editors"), QStringLiteral("builds")})
+            entries += json.value(key).toArray().size();
+        // The braces, one line per key, the entries and the closing brackets of the four arrays.
+        QCOMPARE(lines.size(), 2 + json.size() + entries + 4);
+        const QJsonObject indented =
+            dumpOf({path, QStringLiteral("T"), QStringLiteral("--rotate"), QStringLiteral("17")});
+        QCOMPARE(json, indented);
+    }
 }
 
 void TestVelTemplate::renderSizes_data()

@@ -43,7 +43,10 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
 {
     if (!options.stateFile.isEmpty() && !restoreState(options.stateFile, error))
         return false;
+    refused.clear();
+    int step = 0;
     for (const VelItemOptions::Drag& drag : options.drags) {
+        ++step;
         if (!engine().getEditor(drag.name)) {
             const QStringList names = controlPointNames();
             error = QStringLiteral("type \"%1\" has no control point \"%2\"%3 (%4)")
@@ -53,6 +56,14 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
             return false;
         }
         itemPointer->setParameters(drag.name, drag.point);
+        const QStringList& conditions = engine().getRefusal();
+        if (!conditions.isEmpty())
+            refused.append(QStringLiteral("step %1: %2 to (%3, %4) refused: %5")
+                               .arg(step)
+                               .arg(drag.name)
+                               .arg(drag.point.x(), 0, 'g', 12)
+                               .arg(drag.point.y(), 0, 'g', 12)
+                               .arg(conditions.join(QStringLiteral(", "))));
     }
     // Both turn about the drawing's centre: rotate takes it as the board
     // shows it, scale in item coordinates.
