@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -151,6 +152,8 @@ private slots:
     void renderFormats();
     void renderBackgroundAndMarkers();
     void galleryWritesPicturesAndIndex();
+    void watchRunsAgainOnEverySave_data();
+    void watchRunsAgainOnEverySave();
 
 private:
     QTemporaryDir dir;
@@ -1319,6 +1322,59 @@ void TestVelTemplate::galleryWritesPicturesAndIndex()
     QVERIFY(html.contains(QStringLiteral("<img src=\"Box.png\" alt=\"Box\">")));
     QVERIFY(html.contains(QStringLiteral("<code>x&lt;y/..</code>")));
     QCOMPARE(html.count(QStringLiteral("control points: DEP0")), 2);
+}
+
+void TestVelTemplate::watchRunsAgainOnEverySave_data()
+{
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("written in place") << false;
+    // Editors that save atomically end the watch on the path itself.
+    QTest::newRow("renamed over the file") << true;
+}
+
+void TestVelTemplate::watchRunsAgainOnEverySave()
+{
+    QFETCH(bool, byRename);
+    const QString path = writeFile(dir, QStringLiteral("watched.xml"), collectionOf(QString::fromLatin1(boxTemplate)));
+    const QString out = dir.filePath(QStringLiteral("watched.png"));
+    QFile::remove(out);
+    QProcess process;
+    process.start(QStringLiteral(VEL_TOOL_PATH),
+                  {QStringLiteral("watch"), path, QStringLiteral("T"), QStringLiteral("-o"), out,
+                   QStringLiteral("--runs"), QStringLiteral("3"), QStringLiteral("--zoom"), QStringLiteral("1")});
+    QByteArray output;
+    const auto waitFor = [&](int wrote) {
+        for (int i = 0; i < 100 && output.count("wrote ") < wrote; ++i) {
+            process.waitForReadyRead(200);
+            output += process.readAllStandardOutput();
+        }
+        return output.count("wrote ") >= wrote;
+    };
+    QVERIFY2(waitFor(1), output.constData());
+    QCOMPARE(QImage(out).size(), QSize(60, 40));
+
+    const auto save = [&](const QString& content) {
+        const QByteArray bytes = collectionOf(content);
+        if (!byRename) {
+            writeFile(dir, QStringLiteral("watched.xml"), bytes);
+            return;
+        }
+        const QString temporary = writeFile(dir, QStringLiteral("watched.xml.new"), bytes);
+        QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
+    };
+    // A wider box, then a mistake: both are seen, the second one checked.
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80\"")));
+    QVERIFY2(waitFor(2), output.constData());
+    QCOMPARE(QImage(out).size(), QSize(100, 40));
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80mm\"")));
+    QVERIFY2(process.waitForFinished(20000), output.constData());
+    output += process.readAllStandardOutput();
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(output.count("wrote "), 3);
+    QCOMPARE(output.count(": 1 type, no problems\n"), 2);
+    QVERIFY2(output.contains("width \"80mm\" is not a plain number"), output.constData());
+    QVERIFY2(output.endsWith(QFile::encodeName(path) + ": 1 type, 1 error\nwrote " + QFile::encodeName(out) + "\n"),
+             output.constData());
 }
 
 QTEST_MAIN(TestVelTemplate)
