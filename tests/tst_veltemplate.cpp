@@ -152,6 +152,7 @@ private slots:
     void renderFormats();
     void renderBackgroundAndMarkers();
     void galleryWritesPicturesAndIndex();
+    void galleryShowsMetadataDragsAndLiquid();
     void watchRunsAgainOnEverySave_data();
     void watchRunsAgainOnEverySave();
 
@@ -1314,14 +1315,86 @@ void TestVelTemplate::galleryWritesPicturesAndIndex()
     const QString out = dir.filePath(QStringLiteral("gallery/sub"));
     const ToolRun run = runTool({QStringLiteral("gallery"), path, QStringLiteral("-o"), out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(60, 40));
+    // Twice the item's box by default.
+    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(120, 80));
     QVERIFY(QFile::exists(out + QStringLiteral("/x_y___.png")));
+    QVERIFY(QFile::exists(out + QStringLiteral("/Box-DEP0.png")));
     QFile index(out + QStringLiteral("/index.html"));
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(index.readAll());
     QVERIFY(html.contains(QStringLiteral("<img src=\"Box.png\" alt=\"Box\">")));
     QVERIFY(html.contains(QStringLiteral("<code>x&lt;y/..</code>")));
     QCOMPARE(html.count(QStringLiteral("control points: DEP0")), 2);
+    QVERIFY2(
+        html.contains(QStringLiteral("<p class=\"summary\">%1: 2 types, 2 warnings</p>").arg(path.toHtmlEscaped())),
+        qPrintable(html));
+
+    const ToolRun small = runTool(
+        {QStringLiteral("gallery"), path, QStringLiteral("-o"), out, QStringLiteral("--zoom"), QStringLiteral("1")});
+    QCOMPARE(small.exitCode, 0);
+    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(60, 40));
+}
+
+// Titles, categories and descriptions from the metadata; the dragged picture
+// shows the point moved; vessels hold a translucent liquid.
+void TestVelTemplate::galleryShowsMetadataDragsAndLiquid()
+{
+    QFile beaker(QStringLiteral(VEL_SOURCE_DIR "/docs/examples/liquid.xml"));
+    QVERIFY(beaker.open(QIODevice::ReadOnly));
+    QString vessel = QString::fromUtf8(beaker.readAll());
+    vessel = vessel.mid(vessel.indexOf(QLatin1String("<type")));
+    vessel = vessel.left(vessel.indexOf(QLatin1String("</type>")) + 7);
+    vessel.replace(
+        QLatin1String("<type id=\"Beaker\""),
+        QStringLiteral("<type id=\"Beaker\" title=\"Beaker\" title-zh=\"烧杯\" category=\"Chemistry/Vessels\" "
+                       "description=\"A glass &amp; its liquid.\""));
+    vessel.replace(QLatin1String("<editor id=\"DEP0\""), QLatin1String("<editor id=\"DEP0\" title=\"liquid level\""));
+    const QString path = writeFile(
+        dir, QStringLiteral("meta-gallery.xml"),
+        QStringLiteral(
+            "<c>\n<t id=\"Box\" title=\"Box\" category=\"Physics/Mechanics\">%1</t>\n%2\n<t id=\"Bare\"/>\n</c>")
+            .arg(QString::fromLatin1(boxTemplate), vessel)
+            .toUtf8());
+    const QString out = dir.filePath(QStringLiteral("meta-gallery"));
+    const ToolRun run = runTool({QStringLiteral("gallery"), path, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 0);
+    QFile index(out + QStringLiteral("/index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+
+    // Sections by category name, the type without one last.
+    const int vessels = html.indexOf(QStringLiteral("<h2>Chemistry/Vessels</h2>"));
+    const int mechanics = html.indexOf(QStringLiteral("<h2>Physics/Mechanics</h2>"));
+    const int none = html.indexOf(QStringLiteral("<h2>Without a category</h2>"));
+    QVERIFY2(vessels > 0 && vessels < mechanics && mechanics < none, qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<h3>Beaker</h3>")));
+    QVERIFY(html.contains(QStringLiteral("<p>A glass &amp; its liquid.</p>")));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(written.readAll());
+    const int line = content.left(content.indexOf(QLatin1String("<type id=\"Beaker\""))).count(QLatin1Char('\n')) + 1;
+    QVERIFY2(
+        html.contains(QStringLiteral("<code>Beaker</code> · 烧杯 · <a href=\"../meta-gallery.xml\">meta-gallery.xml "
+                                     "line %1</a>")
+                          .arg(line)),
+        qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<h3>Bare</h3>")));
+    QVERIFY(html.contains(QStringLiteral("control points: liquid level (DEP0) [1]")));
+    QVERIFY(html.contains(QStringLiteral("1 liquid level (DEP0) dragged by (0, ")));
+    QVERIFY2(html.contains(QStringLiteral("meta-gallery.xml: 3 types, 1 warning")), qPrintable(html));
+
+    // The liquid lets the background through; the outline does not.
+    const QImage picture = QImage(out + QStringLiteral("/Beaker.png")).convertToFormat(QImage::Format_ARGB32);
+    int translucent = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            translucent += qAlpha(p) > 60 && qAlpha(p) < 200 && qBlue(p) > qRed(p);
+        }
+    }
+    QVERIFY2(translucent > 1000, qPrintable(QString::number(translucent)));
+    // The level was dragged: the liquid of the second picture differs.
+    QVERIFY(QImage(out + QStringLiteral("/Beaker-DEP0.png")) != QImage(out + QStringLiteral("/Beaker.png")));
 }
 
 void TestVelTemplate::watchRunsAgainOnEverySave_data()
