@@ -125,8 +125,8 @@ public:
     /// The owning item.
     VelDisciplineItem* getItem() const { return item; }
 
-    /// The "bool" entries that undid the latest drag step, empty when it was
-    /// taken (or when nothing was dragged).
+    /// The "bool" entries that undid the latest drag step, in list order;
+    /// empty when it was taken.
     const QStringList& getRefusal() const { return refusal; }
 
     /// Called by an element whose id changed, so that lookups follow it.
