@@ -648,6 +648,12 @@ void TestVelTemplate::checkReportsOneDiagnostic_data()
 <define id="p" type="point" method="oneOf" para1="neckl"/>
 </logic>)"
         << "error" << 3 << 1 << R"(para1 "neckl" names no element (did you mean "neckL"?); expected a position)";
+    QTest::newRow("no guess for a one-letter id")
+        << R"(<logic>
+<define id="p" type="point" method="null" para1="0" para2="0"/>
+<define id="r" type="point" method="oneOf" para1="q"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(para1 "q" names no element; expected a position)";
     QTest::newRow("letter O for digit 0") << R"(<logic>
 <define id="DEP0" type="point" method="null" para1="1" para2="2"/>
 <editor id="DEP0" result="posTran_DEPO"/>

@@ -38,8 +38,10 @@ QString VelSuggestion::nearest(const QString& word, const QStringList& candidate
             return candidate;
     }
     // One edit in a short word, up to three in a long one; a word made over
-    // entirely is no suggestion.
-    const int limit = word.size() <= 4 ? 1 : word.size() <= 8 ? 2 : 3;
+    // entirely is no suggestion, nor is another one- or two-letter id.
+    const int limit = word.size() <= 2 ? 0 : word.size() <= 4 ? 1 : word.size() <= 8 ? 2 : 3;
+    if (limit == 0)
+        return QString();
     QString best;
     int bestDistance = limit + 1;
     for (const QString& candidate : candidates) {
