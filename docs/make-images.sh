@@ -17,6 +17,9 @@ if [ ! -x "$veltemplate" ]; then
   exit 1
 fi
 export QT_QPA_PLATFORM=offscreen
+# One font folder, as for the golden images: labels measure the same on
+# every machine with Debian's fonts-dejavu-core.
+export FONTCONFIG_FILE=$PWD/tests/fonts.conf
 
 examples=docs/examples
 images=docs/images
