@@ -413,6 +413,21 @@ bool VelSVGDefinePoint::isSatisfiedRange()
     return satisfied;
 }
 
+QStringList VelSVGDefinePoint::unsatisfiedRanges()
+{
+    QStringList names;
+    if (!engine || checkingRange)
+        return names;
+    checkingRange = true;
+    for (const VelSVGRef& name : qAsConst(boolRefs)) {
+        auto* define = qobject_cast<VelSVGDefineElement*>(engine->resolve(name));
+        if (define && !define->isSatisfiedRange())
+            names.append(name.text);
+    }
+    checkingRange = false;
+    return names;
+}
+
 void VelSVGDefinePoint::editPosTran(QPointF offset)
 {
     const QPointF moved = point + offset;

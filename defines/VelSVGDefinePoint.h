@@ -47,6 +47,9 @@ public:
     void changeValue(QString name, QVariant value) override;
     /// True unless an element of the editor's "bool" list is out of range.
     bool isSatisfiedRange() override;
+    /// The entries of the editor's "bool" list that are out of range now, in
+    /// list order (what refuses a drag step, for tools that report it).
+    QStringList unsatisfiedRanges();
     /// Runs the guide and the actions for a drag towards point; returns the
     /// value from before, which, dragged to, takes the step back.
     QPointF editProcess(QPointF point) override;

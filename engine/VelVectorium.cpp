@@ -710,6 +710,7 @@ bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
 
 bool VelVectorium::dragStep(const QString& name, QPointF point)
 {
+    refusal.clear();
     auto* define = qobject_cast<VelSVGDefineElement*>(getObj(name, false));
     stepTaken = false;
     if (!define || !finitePoint(point))
@@ -720,6 +721,10 @@ bool VelVectorium::dragStep(const QString& name, QPointF point)
     if (defines.isEmpty() && parts.isEmpty())
         return true;
     if (!define->isSatisfiedRange()) {
+        if (auto* edited = qobject_cast<VelSVGDefinePoint*>(define))
+            refusal = edited->unsatisfiedRanges();
+        if (refusal.isEmpty())
+            refusal.append(define->getId());
         define->editProcess(undo);
         recaculateAll();
         stepTaken = false;

@@ -129,6 +129,10 @@ public:
     /// The owning item.
     VelDisciplineItem* getItem() const { return item; }
 
+    /// The "bool" entries that undid the latest drag step, in list order;
+    /// empty when it was taken.
+    const QStringList& getRefusal() const { return refusal; }
+
     /// Called by an element whose id changed, so that lookups follow it.
     void elementRenamed(VelSVGElement* element, const QString& oldId);
 
@@ -175,6 +179,7 @@ private:
     void indexChanged(bool answersKept = false);
 
     int radius = 10;
+    QStringList refusal;
     bool reComputeBoundingRect = false;
     bool stepTaken = false;
     QRectF svgRect;

@@ -215,22 +215,25 @@ void tst_ControlPoints::dragStep_data()
 {
     QTest::addColumn<QPointF>("request");
     QTest::addColumn<QPointF>("expected");
+    QTest::addColumn<QStringList>("refusal"); // the range entries that undid the step
 
-    QTest::newRow("accepted") << QPointF(20, 0) << QPointF(20, 0);
-    QTest::newRow("accepted off the axis") << QPointF(30, 5) << QPointF(30, 5);
-    QTest::newRow("length through zero: undone") << QPointF(-5, 0) << QPointF(10, 0);
+    QTest::newRow("accepted") << QPointF(20, 0) << QPointF(20, 0) << QStringList();
+    QTest::newRow("accepted off the axis") << QPointF(30, 5) << QPointF(30, 5) << QStringList();
+    QTest::newRow("length through zero: undone") << QPointF(-5, 0) << QPointF(10, 0) << QStringList{"D"};
 }
 
 void tst_ControlPoints::dragStep()
 {
     QFETCH(QPointF, request);
     QFETCH(QPointF, expected);
+    QFETCH(QStringList, refusal);
     Fixture f(QString::fromLatin1(rangedDrag));
     f.item->setBoundingBox(QRectF(1, 2, 3, 4), false);
     const int boxChanges = f.item->boxChangeCount();
     VelVectorium* engine = f.engine();
 
     QCOMPARE(engine->setParameters(QMatrix(), QStringLiteral("DEP0"), request), QVariant(0));
+    QCOMPARE(engine->getRefusal(), refusal);
     VEL_COMPARE_POINT(f.pointOf("DEP0"), expected);
     VEL_COMPARE_POINT(f.pointOf("M"), expected / 2);
     // Outline, drawing box and item box are those of the final state: an
@@ -260,6 +263,7 @@ void tst_ControlPoints::unrecordedSideRejectsEveryDrag()
         f.engine()->setParameters(QMatrix(), QStringLiteral("DEP0"), p);
         VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(10, 0));
         VEL_COMPARE_POINT(f.pointOf("M"), QPointF(5, 0));
+        QCOMPARE(f.engine()->getRefusal(), QStringList{"S"});
     }
 }
 

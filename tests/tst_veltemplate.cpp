@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -51,10 +52,17 @@ QString writeFile(const QTemporaryDir& dir, const QString& name, const QByteArra
     return path;
 }
 
-// A collection of one type "T"; its content starts on line 3 of the file.
+// A collection of one type "T" with the given attributes besides its id;
+// its content starts on line 3 of the file.
+QByteArray collectionWith(const QString& attributes, const QString& content)
+{
+    return QStringLiteral("<c>\n<t id=\"T\"%1>\n%2\n</t>\n</c>\n").arg(attributes, content).toUtf8();
+}
+
+// The same with a title and a category, which check asks of every type.
 QByteArray collectionOf(const QString& content)
 {
-    return QStringLiteral("<c>\n<t id=\"T\">\n%1\n</t>\n</c>\n").arg(content).toUtf8();
+    return collectionWith(QStringLiteral(" title=\"Test\" category=\"Physics/Mechanics\""), content);
 }
 
 QByteArray nested(int depth)
@@ -121,6 +129,12 @@ private slots:
     void summaryStaysAvailable();
     void checkReportsOneDiagnostic_data();
     void checkReportsOneDiagnostic();
+    void checkStaysQuiet_data();
+    void checkStaysQuiet();
+    void checkEndsWithSummary_data();
+    void checkEndsWithSummary();
+    void checkAsksForMetadata_data();
+    void checkAsksForMetadata();
     void checkFindsNoErrorInTheSamples();
     void checkLimitsItselfToNamedTypes();
     void coverageCountsWords();
@@ -128,12 +142,19 @@ private slots:
     void dumpFollowsDragAndState_data();
     void dumpFollowsDragAndState();
     void dumpScalesTheItemBox();
+    void refusedStepsAreReported_data();
+    void refusedStepsAreReported();
+    void dumpNumbersAreShortestFloats_data();
+    void dumpNumbersAreShortestFloats();
     void renderSizes_data();
     void renderSizes();
     void renderFormats_data();
     void renderFormats();
     void renderBackgroundAndMarkers();
     void galleryWritesPicturesAndIndex();
+    void galleryShowsMetadataDragsAndLiquid();
+    void watchRunsAgainOnEverySave_data();
+    void watchRunsAgainOnEverySave();
 
 private:
     QTemporaryDir dir;
@@ -189,8 +210,23 @@ void TestVelTemplate::usageAndInputErrors_data()
         << QStringList{"dump", f, "T", "--drag", "DEP0"} << QByteArray() << 2 << "--drag needs NAME=X,Y, not \"DEP0\"";
     QTest::newRow("drag to infinity") << QStringList{"dump", f, "T", "--drag", "DEP0=inf,1"} << QByteArray() << 2
                                       << "--drag needs NAME=X,Y";
-    QTest::newRow("drag of no control point") << QStringList{"dump", f, "T", "--drag", "DEP7=1,2"} << QByteArray() << 2
-                                              << "type \"T\" has no control point \"DEP7\" (control points: DEP0)";
+    QTest::newRow("drag of no control point") << QStringList{"dump", f, "T", "--drag", "lever=1,2"} << QByteArray() << 2
+                                              << "type \"T\" has no control point \"lever\" (control points: DEP0)";
+    QTest::newRow("drag of a misspelt control point")
+        << QStringList{"render", f, "T", "-o", out, "--drag", "DEPO=1,2"} << QByteArray() << 2
+        << "type \"T\" has no control point \"DEPO\" (did you mean \"DEP0\"?) (control points: DEP0)";
+    QTest::newRow("type in the wrong case")
+        << QStringList{"dump", f, "t"} << QByteArray() << 2 << "has no type \"t\" (did you mean \"T\"?)";
+    QTest::newRow("misspelt type to check")
+        << QStringList{"check", "{file}", "VelPhysicsHualun"}
+        << QByteArray("<c><t id=\"VelPhysicsHuaLun\"/><t id=\"VelPhysicsHua\"/></c>") << 2
+        << "has no type \"VelPhysicsHualun\" (did you mean \"VelPhysicsHuaLun\"?)";
+    QTest::newRow("XML tags that do not match")
+        << QStringList{"check", "{file}"} << QByteArray("<c>\n<t id=\"T\">\n  <g id=\"a\">\n</t>\n</c>\n") << 2
+        << ":4:5: error: Opening and ending tag mismatch. </t> closes <g> (line 3); expected </g>";
+    QTest::newRow("XML element left open")
+        << QStringList{"list", "{file}"} << QByteArray("<c>\n<t id=\"T\">\n<g>\n") << 2
+        << "error: Premature end of document. <g> (line 3) is not closed; expected </g>";
     QTest::newRow("rotation not a number") << QStringList{"dump", f, "T", "--rotate", "right"} << QByteArray() << 2
                                            << "--rotate needs a number of degrees";
     QTest::newRow("one scale factor") << QStringList{"dump", f, "T", "--scale", "2"} << QByteArray() << 2
@@ -519,7 +555,7 @@ void TestVelTemplate::checkReportsOneDiagnostic_data()
 </logic>)"
                                      << "warning" << 5 << 1
                                      << R"(SAME "grp" is a group, which has no outline of its own)";
-    QTest::newRow("path data separated by blanks") << R"(<path id="w" d="M10 20L30,40"/>)"
+    QTest::newRow("path data separated by blanks") << R"(<path id="w" d="M0,0H10 20"/>)"
                                                    << "warning" << 1 << 1 << "separates numbers by blanks";
     QTest::newRow("control point without DEP")
         << R"(<logic>
@@ -544,6 +580,176 @@ void TestVelTemplate::checkReportsOneDiagnostic_data()
       method="oneOf" para1="nothing"/>
 </logic>)"
                                               << "error" << 2 << 4 << R"(para1 "nothing" names no element)";
+
+    // Numbers with units or trailing characters read as 0: errors.
+    QTest::newRow("unit on a circle's centre")
+        << R"(<circle id="wheel" cx="60px" cy="0" r="5"/>)"
+        << "error" << 1 << 1 << R"(circle "wheel": cx "60px" is not a plain number)";
+    QTest::newRow("trailing character on a width") << R"(<rect id="r" x="0" y="0" width="10;" height="5"/>)"
+                                                   << "error" << 1 << 1 << R"(width "10;" is not a plain number)";
+    QTest::newRow("unit in a circle definition")
+        << R"(<logic>
+<define id="c" type="circle" cx="1cm" cy="1" r="2"/>
+</logic>)"
+        << "error" << 2 << 1 << R"(circle "c": cx "1cm" is not a plain number)";
+    QTest::newRow("text size that is not whole") << R"(<logic>
+<define id="t" type="text" method="null" para1="1" para2="2" para3="Hi" para4="Sans" para5="-" para6="ff0000" para7="12pt"/>
+</logic>)"
+                                                 << "error" << 2 << 1 << R"(para7 "12pt" is not a whole number)";
+
+    // Path data that the parser reads otherwise than it is written.
+    QTest::newRow("extra pairs after one L")
+        << R"(<path id="w" d="M0,0L30,0,30,30"/>)"
+        << "error" << 1 << 1 << R"("d" at character 5: "L30,0,30,30" has 4 numbers; L takes one pair)";
+    QTest::newRow("malformed number") << R"(<path id="w" d="M0,0L1.2.3,4"/>)"
+                                      << "error" << 1 << 1 << R"("L1.2.3,4": "1.2.3" is a malformed number)";
+    QTest::newRow("lone minus") << R"(<path id="w" d="M0,0L-,4"/>)"
+                                << "error" << 1 << 1 << R"("L-,4": "-" is a malformed number)";
+    QTest::newRow("dangling number of a curve")
+        << R"(<path id="w" d="M0,0C1,1,2,2,3,3,4"/>)"
+        << "error" << 1 << 1 << "has an odd count of numbers; the last one dangles";
+    QTest::newRow("curve with two pairs")
+        << R"(<path id="w" d="M0,0C1,1,2,2"/>)"
+        << "error" << 1 << 1 << R"("C1,1,2,2" has 4 numbers; a curve needs three pairs)";
+    QTest::newRow("line with one number") << R"(<path id="w" d="M0,0L5"/>)"
+                                          << "error" << 1 << 1 << R"("L5" has one number; L needs x,y)";
+    QTest::newRow("move without numbers") << R"(<path id="w" d="ML1,1"/>)"
+                                          << "error" << 1 << 1 << R"("d" at character 1: "M" has no number)";
+    QTest::newRow("horizontal line without a number") << R"(<path id="w" d="M0,0H"/>)"
+                                                      << "error" << 1 << 1 << R"("H": H needs exactly one number)";
+    QTest::newRow("numbers after Z") << R"(<path id="w" d="M0,0L1,1Z5"/>)"
+                                     << "error" << 1 << 1 << R"("Z5": Z takes no numbers)";
+    QTest::newRow("plus sign") << R"(<path id="w" d="M0,0L1,1+2,3"/>)"
+                               << "error" << 1 << 1 << R"("+2,3" stands outside any command and is skipped)";
+    QTest::newRow("numbers before the first command")
+        << R"(<path id="w" d="0,0L1,1"/>)"
+        << "error" << 1 << 1 << R"("d" at character 1: "0,0" stands outside)";
+    QTest::newRow("several curves after one C") << R"(<path id="w" d="M0,0C1,1,2,2,3,3,4,4,5,5,6,6"/>)"
+                                                << "warning" << 1 << 1 << "has 6 pairs; only the first curve is drawn";
+
+    // Point lists with a piece that is skipped or cut.
+    QTest::newRow("point without a comma")
+        << R"(<polyline id="pl" points="0,0 5 1,1"/>)"
+        << "error" << 1 << 1 << R"(polyline "pl": "points" piece "5" (pair 2) has no ",", so it is skipped)";
+    QTest::newRow("three numbers in a point")
+        << R"(<polygon id="pg" points="0,0,1 1,1"/>)"
+        << "error" << 1 << 1 << R"(piece "0,0,1" (pair 1) has more than two numbers)";
+    QTest::newRow("unit in a point") << R"(<polyline id="pl" points="0,0 1,1px"/>)"
+                                     << "error" << 1 << 1 << R"(piece "1,1px" (pair 2) holds "1px")";
+
+    // Elements without an id are named by tag and position.
+    QTest::newRow("unnamed part in a group")
+        << R"(<g><path d="M0,0L1"/></g>)"
+        << "error" << 1 << 4 << R"(path without id (<path> at line 3, column 4): "d")";
+    QTest::newRow("unnamed build") << R"(<logic>
+<build process="Q_x"/>
+</logic>)"
+                                   << "error" << 2 << 1
+                                   << R"(build without id (<build> at line 4, column 1): unknown action "Q")";
+
+    // Suggestions: case first, then the nearest by edit distance.
+    QTest::newRow("id in the wrong case")
+        << R"(<logic>
+<define id="neckL" type="point" method="null" para1="0" para2="0"/>
+<define id="p" type="point" method="oneOf" para1="neckl"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(para1 "neckl" names no element (did you mean "neckL"?); expected a position)";
+    QTest::newRow("no guess for a one-letter id")
+        << R"(<logic>
+<define id="p" type="point" method="null" para1="0" para2="0"/>
+<define id="r" type="point" method="oneOf" para1="q"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(para1 "q" names no element; expected a position)";
+    QTest::newRow("letter O for digit 0") << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" result="posTran_DEPO"/>
+</logic>)"
+                                          << "error" << 3 << 1 << R"("DEPO" names no element (did you mean "DEP0"?))";
+    QTest::newRow("misspelt action word")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" result="posTram_DEP0"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(unknown action word "posTram" (did you mean "posTran"?))";
+    QTest::newRow("misspelt method") << R"(<logic>
+<define id="p" type="point" method="midle"/>
+</logic>)"
+                                     << "error" << 2 << 1 << R"(unknown method "midle" (did you mean "middle"?))";
+    QTest::newRow("misspelt definition type")
+        << R"(<logic>
+<define id="p" type="pont"/>
+</logic>)"
+        << "error" << 2 << 1 << R"(unknown type "pont"; nothing is created (did you mean "point"?))";
+    QTest::newRow("misspelt build action")
+        << R"(<rect id="r" width="1" height="1"/>
+<logic>
+<build id="b" process="SAM_r"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(unknown action "SAM" in "SAM_r" (did you mean "SAME"?))";
+    QTest::newRow("misspelt part of a build")
+        << R"(<path id="glass" d="M0,0L1,1"/>
+<logic>
+<build id="b" process="SAME_glas"/>
+</logic>)"
+        << "error" << 3 << 1 << R"(SAME "glas" names no element (did you mean "glass"?))";
+    QTest::newRow("misspelt keyword") << R"(<circle id="c" r="5"/>
+<logic>
+<define id="a" type="point" method="null" para1="-10" para2="0"/>
+<define id="b" type="point" method="null" para1="0" para2="0"/>
+<define id="l" type="line" method="lineWithTwoPt" para1="a" para2="b"/>
+<define id="x" type="point" method="interWithArrowAndCircle" para1="l" para2="c" para3="nera"/>
+</logic>)"
+                                      << "error" << 6 << 1 << R"(is not one of near, far (did you mean "near"?))";
+    QTest::newRow("misspelt logic tag")
+        << R"(<logic>
+<defin id="q"/>
+</logic>)"
+        << "error" << 2 << 1 << R"(unknown tag <defin> in a <logic> block is ignored (did you mean "define"?))";
+    QTest::newRow("misspelt part tag") << R"(<rec id="r"/>)"
+                                       << "warning" << 1 << 1
+                                       << R"(unknown tag <rec> is ignored with its content (did you mean "rect"?))";
+    QTest::newRow("misspelt editor attribute")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" reslt="posTran_DEP0" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(unknown attribute "reslt" (did you mean "result"?))";
+    QTest::newRow("misspelt liquid build")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<build id="glass" process="M_DEP0"/>
+<editor id="DEP0" special="liquid:glas" result="posTran_DEP0"/>
+</logic>)"
+        << "error" << 4 << 1 << R"(special "liquid:glas" names no build (did you mean "glass"?))";
+
+    // Metadata on editors is known; other attributes are not.
+    QTest::newRow("editor title misspelt")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" title="level" title-zh="液面" titel="x" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(editor "DEP0": unknown attribute "titel" (did you mean "title"?))";
+
+    // A "twoPoint" range whose positions coincide at creation records no direction.
+    QTest::newRow("twoPoint range of coinciding points")
+        << R"(<logic>
+<define id="A" type="point" method="null" para1="5" para2="5"/>
+<define id="DEP0" type="point" method="null" para1="5" para2="5"/>
+<define id="len" type="dis" method="twoPoint" para1="A" para2="DEP0"/>
+<editor id="DEP0" bool="len" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 5 << 1
+        << R"(bool "len" is distance definition "len" (line 6), a twoPoint distance: its two positions coincide)";
+    QTest::newRow("satisfyRange on a twoPoint of coinciding points")
+        << R"(<logic>
+<define id="A" type="point" method="null" para1="0" para2="0"/>
+<define id="DEP0" type="point" method="null" para1="0" para2="0"/>
+<define id="len" type="dis" method="twoPoint" para1="A" para2="DEP0"/>
+<define id="r" type="bool" method="satisfyRange" para1="len" para2="0" para3="50"/>
+<editor id="DEP0" bool="r" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 6 << 1
+        << R"(bool "r" consults the own range of distance definition "len" (line 6), a twoPoint distance)";
 }
 
 void TestVelTemplate::checkReportsOneDiagnostic()
@@ -558,17 +764,142 @@ void TestVelTemplate::checkReportsOneDiagnostic()
     const ToolRun run = runTool({QStringLiteral("check"), path});
     QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
     const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY2(lines.size() == 1, qPrintable(run.out));
+    QVERIFY2(lines.size() == 2, qPrintable(run.out));
+    QCOMPARE(lines.at(1), QStringLiteral("%1: 1 type, 1 %2").arg(path, severity));
     const QString expected = QStringLiteral("%1:%2:%3: %4: T: ").arg(path).arg(line + 2).arg(column).arg(severity);
     QVERIFY2(lines.at(0).startsWith(expected), qPrintable(lines.at(0) + QStringLiteral("\nexpected ") + expected));
     QVERIFY2(lines.at(0).contains(message), qPrintable(lines.at(0)));
     QCOMPARE(run.exitCode, severity == QLatin1String("error") ? 1 : 0);
 }
 
+void TestVelTemplate::checkStaysQuiet_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::newRow("path data of every supported command")
+        << R"(<path id="w" d="M0,0L10,-5l1.5,.5h3H4v-2V7C1,1,2,2,3,3c1,0,2,0,3,0Z m1,1z"/>)";
+    QTest::newRow("point list with a double blank") << R"(<polyline id="pl" points="0,0  1,1 -2.5,3"/>)";
+    QTest::newRow("plain numbers with signs and blanks")
+        << R"(<circle id="c" cx=" 60" cy="-1.5" r="+3"/><rect id="r" x="0" y="0" width="1e2" height="5"/>)";
+    QTest::newRow("twoPoint range of distinct points") << R"(<logic>
+<define id="A" type="point" method="null" para1="5" para2="5"/>
+<define id="DEP0" type="point" method="null" para1="5" para2="9"/>
+<define id="len" type="dis" method="twoPoint" para1="A" para2="DEP0"/>
+<editor id="DEP0" bool="len" title="end" title-zh="端点" result="posTran_DEP0"/>
+</logic>)";
+    QTest::newRow("metadata attributes of a type") << QString();
+}
+
+void TestVelTemplate::checkStaysQuiet()
+{
+    QFETCH(QString, content);
+    const QString path = writeFile(
+        dir, QStringLiteral("quiet.xml"),
+        collectionWith(QStringLiteral(" title=\"T\" title-zh=\"T\" category=\"Physics/Heat\" description=\"d\" "
+                                      "description-zh=\"d\""),
+                       content));
+    const ToolRun run = runTool({QStringLiteral("check"), path});
+    QCOMPARE(run.out, path + QStringLiteral(": 1 type, no problems\n"));
+    QCOMPARE(run.exitCode, 0);
+}
+
+void TestVelTemplate::checkEndsWithSummary_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("summary"); // after "FILE: "
+    QTest::addColumn<int>("diagnostics");
+    QTest::addColumn<int>("exitCode");
+
+    const QByteArray titled = " title=\"x\" category=\"Physics/Heat\"";
+    QTest::newRow("nothing to report") << QByteArray("<c><t id=\"A\"" + titled + "/></c>") << QStringList()
+                                       << "1 type, no problems" << 0 << 0;
+    QTest::newRow("two types, warnings only") << QByteArray("<c><t id=\"A\"/><t id=\"B\"" + titled + "><rec/></t></c>")
+                                              << QStringList() << "2 types, 2 warnings" << 2 << 0;
+    QTest::newRow("errors and a warning")
+        << QByteArray("<c><t id=\"A\"" + titled + "><path id=\"w\" d=\"M10 20L30,40\"/></t></c>") << QStringList()
+        << "1 type, 1 error, 1 warning" << 2 << 1;
+    QTest::newRow("errors in two types") << QByteArray("<c><t id=\"A\"" + titled +
+                                                       "><circle cx=\"1px\"/></t><t id=\"B\"" + titled +
+                                                       "><rect width=\"2em\" height=\"3em\"/></t></c>")
+                                         << QStringList() << "2 types, 3 errors" << 3 << 1;
+    QTest::newRow("one type named") << QByteArray("<c><t id=\"A\"/><t id=\"B\"" + titled + "/></c>") << QStringList{"B"}
+                                    << "1 type, no problems" << 0 << 0;
+    QTest::newRow("after the coverage table") << QByteArray("<c><t id=\"A\"" + titled + "/></c>")
+                                              << QStringList{"--coverage"} << "1 type, no problems" << -1 << 0;
+}
+
+void TestVelTemplate::checkEndsWithSummary()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, options);
+    QFETCH(QString, summary);
+    QFETCH(int, diagnostics);
+    QFETCH(int, exitCode);
+    const QString path = writeFile(dir, QStringLiteral("summary.xml"), file);
+    const ToolRun run = runTool(QStringList{QStringLiteral("check"), path} + options);
+    QCOMPARE(run.exitCode, exitCode);
+    QStringList lines = run.out.split(QLatin1Char('\n'));
+    QVERIFY2(lines.size() >= 2 && lines.last().isEmpty(), qPrintable(run.out));
+    lines.removeLast();
+    QCOMPARE(lines.last(), path + QStringLiteral(": ") + summary);
+    if (diagnostics >= 0)
+        QCOMPARE(lines.size() - 1, diagnostics);
+    else
+        QVERIFY2(lines.first().startsWith(QStringLiteral("coverage: ")), qPrintable(run.out));
+}
+
+void TestVelTemplate::checkAsksForMetadata_data()
+{
+    QTest::addColumn<QString>("attributes"); // of the type entry, besides its id
+    QTest::addColumn<QString>("message");    // the one warning, at the type entry (line 2, column 1)
+    QTest::newRow("no metadata") << QString() << R"(type entry has no "title" and no "category")";
+    QTest::newRow("no category") << R"( title="Pulley" title-zh="滑轮")"
+                                 << R"(type entry has no "category",)";
+    QTest::newRow("blank title") << R"( title=" " category="Physics/Mechanics")"
+                                 << R"(type entry has no "title",)";
+    QTest::newRow("misspelt metadata attribute")
+        << R"( title="Pulley" category="Physics/Mechanics" descripton="A wheel.")"
+        << R"(type entry: unknown attribute "descripton" (did you mean "description"?))";
+    QTest::newRow("engine word on the entry") << R"( title="Pulley" category="Physics/Mechanics" type="x")"
+                                              << R"(type entry: unknown attribute "type")";
+}
+
+void TestVelTemplate::checkAsksForMetadata()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QString, message);
+    const QString path =
+        writeFile(dir, QStringLiteral("metadata.xml"), collectionWith(attributes, QString::fromLatin1(boxTemplate)));
+    const ToolRun run = runTool({QStringLiteral("check"), path});
+    const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY2(lines.size() == 2, qPrintable(run.out));
+    QVERIFY2(lines.at(0).startsWith(path + QStringLiteral(":2:1: warning: T: ")), qPrintable(lines.at(0)));
+    QVERIFY2(lines.at(0).contains(message), qPrintable(lines.at(0)));
+    QCOMPARE(lines.at(1), path + QStringLiteral(": 1 type, 1 warning"));
+    QCOMPARE(run.exitCode, 0);
+}
+
+// Other branches add titles and categories to the samples; until then the
+// only findings allowed are the missing ones.
 void TestVelTemplate::checkFindsNoErrorInTheSamples()
 {
     const ToolRun run = runTool({QStringLiteral("check"), samples()});
-    QVERIFY2(!run.out.contains(QStringLiteral(": error: ")), qPrintable(run.out));
+    const int types = runTool({QStringLiteral("list"), samples()}).out.count(QLatin1Char('\n'));
+    QVERIFY(types > 0);
+    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QVERIFY(!lines.isEmpty());
+    const QString summary = lines.takeLast();
+    for (const QString& line : qAsConst(lines))
+        QVERIFY2(line.contains(
+                     QRegularExpression(QStringLiteral(": warning: \\w+: type entry has no \"(title|category)\""))),
+                 qPrintable(line));
+    QCOMPARE(summary,
+             QStringLiteral("%1: %2 types, %3")
+                 .arg(samples())
+                 .arg(types)
+                 .arg(lines.isEmpty()
+                          ? QStringLiteral("no problems")
+                          : QStringLiteral("%1 warning%2").arg(lines.size()).arg(lines.size() == 1 ? "" : "s")));
     QCOMPARE(run.exitCode, 0);
 }
 
@@ -579,17 +910,20 @@ void TestVelTemplate::checkLimitsItselfToNamedTypes()
 <t id="B"><logic><define id="q" type="point" method="oneOf" para1="x"/></logic></t>
 <t id="B"/>
 </c>)");
+    // Besides the findings, each type checked lacks a title and a category.
     const ToolRun all = runTool({QStringLiteral("check"), path});
     QCOMPARE(all.exitCode, 1);
-    QCOMPARE(all.out.count(QLatin1Char('\n')), 3);
+    QCOMPARE(all.out.count(QLatin1Char('\n')), 6);
     QVERIFY2(all.out.contains(QStringLiteral(":4:1: warning: B: type \"B\" appears again (first at line 3)")),
              qPrintable(all.out));
+    QVERIFY2(all.out.endsWith(path + QStringLiteral(": 2 types, 2 errors, 3 warnings\n")), qPrintable(all.out));
 
     const ToolRun named = runTool({QStringLiteral("check"), path, QStringLiteral("B")});
     QCOMPARE(named.exitCode, 1);
-    QCOMPARE(named.out.count(QLatin1Char('\n')), 1);
-    QVERIFY2(named.out.startsWith(path + QStringLiteral(":3:18: error: B: point \"q\": para1 \"x\" names no element")),
+    QCOMPARE(named.out.count(QLatin1Char('\n')), 3);
+    QVERIFY2(named.out.contains(path + QStringLiteral(":3:18: error: B: point \"q\": para1 \"x\" names no element")),
              qPrintable(named.out));
+    QVERIFY2(named.out.endsWith(path + QStringLiteral(": 1 type, 1 error, 1 warning\n")), qPrintable(named.out));
 }
 
 void TestVelTemplate::coverageCountsWords()
@@ -778,6 +1112,134 @@ void TestVelTemplate::dumpScalesTheItemBox()
     QCOMPARE(plain.value(QStringLiteral("itemBoundingRect")).toArray(), QJsonArray({-10, -10, 60, 40}));
 }
 
+// DEP0 slides along the x axis from o; "short" and "long" bound the length.
+const char* const rangeTemplate = R"(<logic>
+<define id="o" type="point" method="null" para1="0" para2="0"/>
+<define id="DEP0" type="point" method="null" para1="10" para2="0"/>
+<define id="len" type="dis" method="twoPoint" para1="o" para2="DEP0"/>
+<define id="short" type="bool" method="satisfyRange" para1="len" para2="0" para3="20"/>
+<define id="long" type="bool" method="satisfyRange" para1="len" para2="5" para3="100"/>
+<build id="b" process="M_o L_DEP0"/>
+<editor id="DEP0" bool="short,long" result="posTran_DEP0"/>
+</logic>)";
+
+void TestVelTemplate::refusedStepsAreReported_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("drags");
+    QTest::addColumn<QString>("report"); // stderr, exactly
+    QTest::addColumn<double>("x");       // where DEP0 ends
+
+    QTest::newRow("taken") << "dump" << QStringList{"DEP0=15,0"} << QString() << 15.0;
+    QTest::newRow("too long") << "dump" << QStringList{"DEP0=50,0"} << "step 1: DEP0 to (50, 0) refused: short\n"
+                              << 10.0;
+    QTest::newRow("second of three too short")
+        << "dump" << QStringList{"DEP0=12.5,0", "DEP0=1,0", "DEP0=18,0"} << "step 2: DEP0 to (1, 0) refused: long\n"
+        << 18.0;
+    QTest::newRow("turned over: both") << "dump" << QStringList{"DEP0=-30,0"}
+                                       << "step 1: DEP0 to (-30, 0) refused: short, long\n"
+                                       << 10.0;
+    QTest::newRow("render reports too") << "render" << QStringList{"DEP0=15,0", "DEP0=99.5,0"}
+                                        << "step 2: DEP0 to (99.5, 0) refused: short\n"
+                                        << 15.0;
+}
+
+void TestVelTemplate::refusedStepsAreReported()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, drags);
+    QFETCH(QString, report);
+    QFETCH(double, x);
+    const QString path = writeFile(dir, QStringLiteral("range.xml"), collectionOf(QString::fromLatin1(rangeTemplate)));
+    QStringList arguments{command, path, QStringLiteral("T")};
+    if (command == QLatin1String("render"))
+        arguments << QStringLiteral("-o") << dir.filePath(QStringLiteral("range.png"));
+    for (const QString& drag : drags)
+        arguments << QStringLiteral("--drag") << drag;
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, report);
+    const QStringList dump{path, QStringLiteral("T")};
+    QStringList dragArguments;
+    for (const QString& drag : drags)
+        dragArguments << QStringLiteral("--drag") << drag;
+    const QJsonObject json = dumpOf(dump + dragArguments);
+    const QJsonObject editor = findById(json.value(QStringLiteral("editors")).toArray(), QStringLiteral("DEP0"));
+    QCOMPARE(pointOf(editor.value(QStringLiteral("point"))), QPointF(x, 0));
+}
+
+void TestVelTemplate::dumpNumbersAreShortestFloats_data()
+{
+    QTest::addColumn<bool>("compact");
+    QTest::newRow("indented") << false;
+    QTest::newRow("compact") << true;
+}
+
+// Every number reads back as a float32 value, and one significant digit
+// fewer would not; the compact layout holds the same values, one part,
+// definition, control point or build per line.
+void TestVelTemplate::dumpNumbersAreShortestFloats()
+{
+    QFETCH(bool, compact);
+    const QString path = writeFile(dir, QStringLiteral("floats.xml"), collectionOf(QStringLiteral(R"(
+<circle id="c" cx="0.1" cy="15.000001" r="3.3333333"/>
+<logic>
+<define id="o" type="point" method="null" para1="0" para2="0"/>
+<define id="a" type="point" method="null" para1="10" para2="0"/>
+<define id="DEP0" type="point" method="rotate" para1="a" para2="o" para3="30"/>
+<define id="third" type="dis" method="twoPoint" para1="o" para2="DEP0"/>
+<build id="b" process="M_o L_DEP0 L_a"/>
+<editor id="DEP0" result="posTran_DEP0"/>
+</logic>)")));
+    QStringList arguments{QStringLiteral("dump"), path, QStringLiteral("T"), QStringLiteral("--rotate"),
+                          QStringLiteral("17")};
+    if (compact)
+        arguments << QStringLiteral("--compact");
+    const ToolRun run = runTool(arguments);
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject json = QJsonDocument::fromJson(run.out.toUtf8(), &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+
+    static const QRegularExpression numberPattern(QStringLiteral("(?<![\\w.\"])-?[0-9][0-9.e+-]*"));
+    int numbers = 0;
+    for (auto it = numberPattern.globalMatch(run.out); it.hasNext();) {
+        const QString text = it.next().captured(0);
+        const double value = text.toDouble();
+        const float f = float(value);
+        QVERIFY2(double(f) == double(float(text.toFloat())), qPrintable(text));
+        // The shortest: with one significant digit fewer it reads as another float.
+        QString digits = text;
+        digits.remove(QRegularExpression(QStringLiteral("e.*$"))).remove(QLatin1Char('-')).remove(QLatin1Char('.'));
+        while (digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        const bool whole = !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e'));
+        if (!whole && digits.size() > 1)
+            QVERIFY2(float(QString::number(value, 'g', int(digits.size()) - 1).toDouble()) != f, qPrintable(text));
+        ++numbers;
+    }
+    QVERIFY(numbers > 50);
+    const QJsonObject circle = findById(json.value(QStringLiteral("parts")).toArray(), QStringLiteral("c"));
+    const QJsonArray centre = circle.value(QStringLiteral("centre")).toArray();
+    QCOMPARE(float(centre.at(0).toDouble()), 0.1f);
+    QCOMPARE(float(centre.at(1).toDouble()), 15.000001f);
+    QVERIFY2(run.out.contains(QStringLiteral("15.000001")) && !run.out.contains(QStringLiteral("15.0000009")),
+             qPrintable(run.out));
+
+    if (compact) {
+        const QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        int entries = 0;
+        for (const QString& key :
+             {QStringLiteral("parts"), QStringLiteral("defines"), QStringLiteral("editors"), QStringLiteral("builds")})
+            entries += json.value(key).toArray().size();
+        // The braces, one line per key, the entries and the closing brackets of the four arrays.
+        QCOMPARE(lines.size(), 2 + json.size() + entries + 4);
+        const QJsonObject indented =
+            dumpOf({path, QStringLiteral("T"), QStringLiteral("--rotate"), QStringLiteral("17")});
+        QCOMPARE(json, indented);
+    }
+}
+
 void TestVelTemplate::renderSizes_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -865,14 +1327,139 @@ void TestVelTemplate::galleryWritesPicturesAndIndex()
     const QString out = dir.filePath(QStringLiteral("gallery/sub"));
     const ToolRun run = runTool({QStringLiteral("gallery"), path, QStringLiteral("-o"), out});
     QCOMPARE(run.exitCode, 0);
-    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(60, 40));
+    // Twice the item's box by default.
+    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(120, 80));
     QVERIFY(QFile::exists(out + QStringLiteral("/x_y___.png")));
+    QVERIFY(QFile::exists(out + QStringLiteral("/Box-DEP0.png")));
     QFile index(out + QStringLiteral("/index.html"));
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(index.readAll());
     QVERIFY(html.contains(QStringLiteral("<img src=\"Box.png\" alt=\"Box\">")));
     QVERIFY(html.contains(QStringLiteral("<code>x&lt;y/..</code>")));
     QCOMPARE(html.count(QStringLiteral("control points: DEP0")), 2);
+    QVERIFY2(
+        html.contains(QStringLiteral("<p class=\"summary\">%1: 2 types, 2 warnings</p>").arg(path.toHtmlEscaped())),
+        qPrintable(html));
+
+    const ToolRun small = runTool(
+        {QStringLiteral("gallery"), path, QStringLiteral("-o"), out, QStringLiteral("--zoom"), QStringLiteral("1")});
+    QCOMPARE(small.exitCode, 0);
+    QCOMPARE(QImage(out + QStringLiteral("/Box.png")).size(), QSize(60, 40));
+}
+
+// Titles, categories and descriptions from the metadata; the dragged picture
+// shows the point moved; vessels hold a translucent liquid.
+void TestVelTemplate::galleryShowsMetadataDragsAndLiquid()
+{
+    QFile beaker(QStringLiteral(VEL_SOURCE_DIR "/docs/examples/liquid.xml"));
+    QVERIFY(beaker.open(QIODevice::ReadOnly));
+    QString vessel = QString::fromUtf8(beaker.readAll());
+    vessel = vessel.mid(vessel.indexOf(QLatin1String("<type")));
+    vessel = vessel.left(vessel.indexOf(QLatin1String("</type>")) + 7);
+    vessel.replace(
+        QLatin1String("<type id=\"Beaker\""),
+        QStringLiteral("<type id=\"Beaker\" title=\"Beaker\" title-zh=\"烧杯\" category=\"Chemistry/Vessels\" "
+                       "description=\"A glass &amp; its liquid.\""));
+    vessel.replace(QLatin1String("<editor id=\"DEP0\""), QLatin1String("<editor id=\"DEP0\" title=\"liquid level\""));
+    const QString path = writeFile(
+        dir, QStringLiteral("meta-gallery.xml"),
+        QStringLiteral(
+            "<c>\n<t id=\"Box\" title=\"Box\" category=\"Physics/Mechanics\">%1</t>\n%2\n<t id=\"Bare\"/>\n</c>")
+            .arg(QString::fromLatin1(boxTemplate), vessel)
+            .toUtf8());
+    const QString out = dir.filePath(QStringLiteral("meta-gallery"));
+    const ToolRun run = runTool({QStringLiteral("gallery"), path, QStringLiteral("-o"), out});
+    QCOMPARE(run.exitCode, 0);
+    QFile index(out + QStringLiteral("/index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(index.readAll());
+
+    // Sections by category name, the type without one last.
+    const int vessels = html.indexOf(QStringLiteral("<h2>Chemistry/Vessels</h2>"));
+    const int mechanics = html.indexOf(QStringLiteral("<h2>Physics/Mechanics</h2>"));
+    const int none = html.indexOf(QStringLiteral("<h2>Without a category</h2>"));
+    QVERIFY2(vessels > 0 && vessels < mechanics && mechanics < none, qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<h3>Beaker</h3>")));
+    QVERIFY(html.contains(QStringLiteral("<p>A glass &amp; its liquid.</p>")));
+    QFile written(path);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QString content = QString::fromUtf8(written.readAll());
+    const int line = content.left(content.indexOf(QLatin1String("<type id=\"Beaker\""))).count(QLatin1Char('\n')) + 1;
+    QVERIFY2(
+        html.contains(QStringLiteral("<code>Beaker</code> · 烧杯 · <a href=\"../meta-gallery.xml\">meta-gallery.xml "
+                                     "line %1</a>")
+                          .arg(line)),
+        qPrintable(html));
+    QVERIFY(html.contains(QStringLiteral("<h3>Bare</h3>")));
+    QVERIFY(html.contains(QStringLiteral("control points: liquid level (DEP0) [1]")));
+    QVERIFY(html.contains(QStringLiteral("1 liquid level (DEP0) dragged by (0, ")));
+    QVERIFY2(html.contains(QStringLiteral("meta-gallery.xml: 3 types, 1 warning")), qPrintable(html));
+
+    // The liquid lets the background through; the outline does not.
+    const QImage picture = QImage(out + QStringLiteral("/Beaker.png")).convertToFormat(QImage::Format_ARGB32);
+    int translucent = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb p = picture.pixel(x, y);
+            translucent += qAlpha(p) > 60 && qAlpha(p) < 200 && qBlue(p) > qRed(p);
+        }
+    }
+    QVERIFY2(translucent > 1000, qPrintable(QString::number(translucent)));
+    // The level was dragged: the liquid of the second picture differs.
+    QVERIFY(QImage(out + QStringLiteral("/Beaker-DEP0.png")) != QImage(out + QStringLiteral("/Beaker.png")));
+}
+
+void TestVelTemplate::watchRunsAgainOnEverySave_data()
+{
+    QTest::addColumn<bool>("byRename");
+    QTest::newRow("written in place") << false;
+    // Editors that save atomically end the watch on the path itself.
+    QTest::newRow("renamed over the file") << true;
+}
+
+void TestVelTemplate::watchRunsAgainOnEverySave()
+{
+    QFETCH(bool, byRename);
+    const QString path = writeFile(dir, QStringLiteral("watched.xml"), collectionOf(QString::fromLatin1(boxTemplate)));
+    const QString out = dir.filePath(QStringLiteral("watched.png"));
+    QFile::remove(out);
+    QProcess process;
+    process.start(QStringLiteral(VEL_TOOL_PATH),
+                  {QStringLiteral("watch"), path, QStringLiteral("T"), QStringLiteral("-o"), out,
+                   QStringLiteral("--runs"), QStringLiteral("3"), QStringLiteral("--zoom"), QStringLiteral("1")});
+    QByteArray output;
+    const auto waitFor = [&](int wrote) {
+        for (int i = 0; i < 100 && output.count("wrote ") < wrote; ++i) {
+            process.waitForReadyRead(200);
+            output += process.readAllStandardOutput();
+        }
+        return output.count("wrote ") >= wrote;
+    };
+    QVERIFY2(waitFor(1), output.constData());
+    QCOMPARE(QImage(out).size(), QSize(60, 40));
+
+    const auto save = [&](const QString& content) {
+        const QByteArray bytes = collectionOf(content);
+        if (!byRename) {
+            writeFile(dir, QStringLiteral("watched.xml"), bytes);
+            return;
+        }
+        const QString temporary = writeFile(dir, QStringLiteral("watched.xml.new"), bytes);
+        QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
+    };
+    // A wider box, then a mistake: both are seen, the second one checked.
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80\"")));
+    QVERIFY2(waitFor(2), output.constData());
+    QCOMPARE(QImage(out).size(), QSize(100, 40));
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80mm\"")));
+    QVERIFY2(process.waitForFinished(20000), output.constData());
+    output += process.readAllStandardOutput();
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(output.count("wrote "), 3);
+    QCOMPARE(output.count(": 1 type, no problems\n"), 2);
+    QVERIFY2(output.contains("width \"80mm\" is not a plain number"), output.constData());
+    QVERIFY2(output.endsWith(QFile::encodeName(path) + ": 1 type, 1 error\nwrote " + QFile::encodeName(out) + "\n"),
+             output.constData());
 }
 
 QTEST_MAIN(TestVelTemplate)

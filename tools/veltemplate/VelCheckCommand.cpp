@@ -15,8 +15,8 @@ VelCheckCommand::VelCheckCommand()
 QString VelCheckCommand::description() const
 {
     return QStringLiteral("Check the types of a template collection (all, or those named) and print one diagnostic "
-                          "per line, as FILE:LINE:COLUMN: error|warning: TYPE: message. Exit status 1 when there is "
-                          "an error.");
+                          "per line, as FILE:LINE:COLUMN: error|warning: TYPE: message, then a summary line. Exit "
+                          "status 1 when there is an error.");
 }
 
 QVector<VelToolCommand::Positional> VelCheckCommand::positionals() const
@@ -67,12 +67,28 @@ int VelCheckCommand::run(const QCommandLineParser& parser, const QStringList& ar
     std::stable_sort(diagnostics.begin(), diagnostics.end(), [](const VelDiagnostic& a, const VelDiagnostic& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
-    bool errors = false;
+    int errors = 0;
     for (const VelDiagnostic& d : qAsConst(diagnostics)) {
         out() << d.format(document.path()) << "\n";
-        errors = errors || d.severity == VelDiagnostic::Severity::Error;
+        errors += d.severity == VelDiagnostic::Severity::Error;
     }
     if (parser.isSet(coverageOption))
         coverage.write(out());
-    return errors ? TemplateErrors : Success;
+    out() << summaryLine(document.path(), int(types.size()), errors, int(diagnostics.size()) - errors) << "\n";
+    return errors > 0 ? TemplateErrors : Success;
+}
+
+QString VelCheckCommand::summaryLine(const QString& file, int types, int errors, int warnings)
+{
+    const auto count = [](int n, const char* one, const char* many) {
+        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
+    };
+    QStringList parts{count(types, "type", "types")};
+    if (errors > 0)
+        parts.append(count(errors, "error", "errors"));
+    if (warnings > 0)
+        parts.append(count(warnings, "warning", "warnings"));
+    if (errors == 0 && warnings == 0)
+        parts.append(QStringLiteral("no problems"));
+    return QStringLiteral("%1: %2").arg(file, parts.join(QStringLiteral(", ")));
 }

@@ -17,6 +17,10 @@ protected:
     void addOptions(QCommandLineParser& parser) override;
     int run(const QCommandLineParser& parser, const QStringList& arguments) override;
 
+public:
+    // "FILE: 2 types, 3 errors, 1 warning", or "FILE: 33 types, no problems".
+    static QString summaryLine(const QString& file, int types, int errors, int warnings);
+
 private:
     QCommandLineOption coverageOption;
 };

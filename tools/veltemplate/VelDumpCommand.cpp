@@ -2,11 +2,13 @@
 
 #include "VelItemDumper.h"
 #include "VelItemSession.h"
+#include "VelJsonWriter.h"
 #include "VelTemplateDocument.h"
 
-#include <QJsonDocument>
-
-VelDumpCommand::VelDumpCommand() : VelToolCommand(QStringLiteral("dump"))
+VelDumpCommand::VelDumpCommand()
+    : VelToolCommand(QStringLiteral("dump")),
+      compactOption(QStringLiteral("compact"),
+                    QStringLiteral("One line per top-level key and per part, definition, control point and build."))
 {}
 
 QString VelDumpCommand::description() const
@@ -23,6 +25,7 @@ QVector<VelToolCommand::Positional> VelDumpCommand::positionals() const
 void VelDumpCommand::addOptions(QCommandLineParser& parser)
 {
     itemOptions.addOptions(parser);
+    parser.addOption(compactOption);
     addScaleOptions(parser);
 }
 
@@ -40,6 +43,10 @@ int VelDumpCommand::run(const QCommandLineParser& parser, const QStringList& arg
     VelItemSession session(document.collection(), type);
     if (!session.apply(itemOptions, error))
         return inputError(error);
-    out() << QString::fromUtf8(QJsonDocument(VelItemDumper::dump(session)).toJson(QJsonDocument::Indented));
+    for (const QString& line : session.refusedSteps())
+        err() << line << "\n";
+    out() << QString::fromUtf8(VelJsonWriter::write(VelItemDumper::dump(session),
+                                                    parser.isSet(compactOption) ? VelJsonWriter::Layout::Compact
+                                                                                : VelJsonWriter::Layout::Indented));
     return Success;
 }

@@ -17,4 +17,5 @@ protected:
 
 private:
     VelItemOptions itemOptions;
+    QCommandLineOption compactOption;
 };

@@ -85,6 +85,10 @@ void VelItemRenderer::paint(const VelItemSession& session, QPainter& painter, co
     option.exposedRect = item.boundingRect();
     option.rect = option.exposedRect.toAlignedRect();
     item.paint(&painter, &option, nullptr);
+    if (overlay) {
+        painter.resetTransform();
+        overlay(painter, layout.transform);
+    }
 }
 
 bool VelItemRenderer::render(const VelItemSession& session, const QString& path, Format format, QString& error) const

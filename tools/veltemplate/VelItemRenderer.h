@@ -6,6 +6,8 @@
 #include <QString>
 #include <QTransform>
 
+#include <functional>
+
 class QPaintDevice;
 class QPainter;
 class VelItemSession;
@@ -32,6 +34,9 @@ public:
     int height = 0; // 0: from the width, or from the zoom
     double zoom = 1.0;
     QColor background = Qt::transparent;
+    // Painted over the item, given the map from scene coordinates (those of
+    // the control points and drags) to the picture's pixels.
+    std::function<void(QPainter&, const QTransform&)> overlay;
 
     // On failure returns false and sets `error`.
     bool render(const VelItemSession& session, const QString& path, Format format, QString& error) const;

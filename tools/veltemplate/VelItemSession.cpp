@@ -3,6 +3,7 @@
 #include "VelDisciplineItem.h"
 #include "VelItemOptions.h"
 #include "VelSVGElement.h"
+#include "VelSuggestion.h"
 #include "VelVectorium.h"
 
 #include <QFile>
@@ -42,16 +43,27 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
 {
     if (!options.stateFile.isEmpty() && !restoreState(options.stateFile, error))
         return false;
+    refused.clear();
+    int step = 0;
     for (const VelItemOptions::Drag& drag : options.drags) {
+        ++step;
         if (!engine().getEditor(drag.name)) {
             const QStringList names = controlPointNames();
-            error = QStringLiteral("type \"%1\" has no control point \"%2\" (%3)")
-                        .arg(typeName, drag.name,
+            error = QStringLiteral("type \"%1\" has no control point \"%2\"%3 (%4)")
+                        .arg(typeName, drag.name, VelSuggestion::didYouMean(drag.name, names),
                              names.isEmpty() ? QStringLiteral("it has none")
                                              : QStringLiteral("control points: ") + names.join(QStringLiteral(", ")));
             return false;
         }
         itemPointer->setParameters(drag.name, drag.point);
+        const QStringList& conditions = engine().getRefusal();
+        if (!conditions.isEmpty())
+            refused.append(QStringLiteral("step %1: %2 to (%3, %4) refused: %5")
+                               .arg(step)
+                               .arg(drag.name)
+                               .arg(drag.point.x(), 0, 'g', 12)
+                               .arg(drag.point.y(), 0, 'g', 12)
+                               .arg(conditions.join(QStringLiteral(", "))));
     }
     // Both turn about the drawing's centre: rotate takes it as the board
     // shows it, scale in item coordinates.

@@ -31,6 +31,9 @@ public:
     bool apply(const VelItemOptions& options, QString& error);
     // The item's state value: 1 paints the control-point markers.
     void setMode(int mode);
+    // One line per drag step that a range condition undid, as
+    // "step 2: DEP0 to (30, 10) refused: inCone"; filled by apply().
+    const QStringList& refusedSteps() const { return refused; }
     // The names of the control points, in the engine's order.
     QStringList controlPointNames() const;
     // The box that the board shows: the item's box mapped by its
@@ -41,5 +44,6 @@ private:
     bool restoreState(const QString& file, QString& error);
 
     QString typeName;
+    QStringList refused;
     std::unique_ptr<VelDisciplineItem> itemPointer;
 };

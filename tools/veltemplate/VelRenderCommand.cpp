@@ -110,6 +110,8 @@ int VelRenderCommand::run(const QCommandLineParser& parser, const QStringList& a
     VelItemSession session(document.collection(), type);
     if (!session.apply(itemOptions, error))
         return inputError(error);
+    for (const QString& line : session.refusedSteps())
+        err() << line << "\n";
     session.setMode(mode.toInt());
     if (!renderer.render(session, output, format, error))
         return inputError(error);

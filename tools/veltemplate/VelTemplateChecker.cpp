@@ -1,8 +1,11 @@
 #include "VelTemplateChecker.h"
 
 #include "VelDisciplineItem.h"
+#include "VelGeometry.h"
 #include "VelSVGElement.h"
 #include "VelSVGRef.h"
+#include "VelSVGTool.h"
+#include "VelSuggestion.h"
 #include "VelTemplateDocument.h"
 #include "VelTemplateMetadata.h"
 #include "VelVectorium.h"
@@ -113,13 +116,19 @@ QVector<VelDiagnostic> VelTemplateChecker::checkType(const QString& typeId)
     defines.clear();
     builds.clear();
     editors.clear();
+    scope.clear();
     nextOrder = 0;
     item.reset();
 
     const QDomElement entry = document.typeEntry(typeId);
     if (entry.isNull())
         return diagnostics;
+    checkTypeEntry(entry);
     walk(entry);
+    for (const Symbol& s : qAsConst(symbols)) {
+        if (s.where == Where::TopLevel && s.kind && !s.id.isEmpty() && !scope.contains(s.id))
+            scope.append(s.id);
+    }
     checkDuplicates();
     for (int symbol : qAsConst(defines))
         checkDefine(symbol);
@@ -199,7 +208,9 @@ void VelTemplateChecker::walk(const QDomElement& entry)
                 addSymbol(child, Vocabulary::findDefineType(child.attribute(QStringLiteral("type"))), Where::Ignored,
                           QString());
         } else {
-            report(Severity::Warning, child, QStringLiteral("unknown tag <%1> is ignored with its content").arg(tag));
+            report(Severity::Warning, child,
+                   QStringLiteral("unknown tag <%1> is ignored with its content%2")
+                       .arg(tag, VelSuggestion::didYouMean(tag, Vocabulary::elementTags())));
         }
         frame.child = child.nextSiblingElement();
     }
@@ -211,8 +222,9 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
         const QString tag = child.tagName();
         if (!Vocabulary::logicTags().contains(tag)) {
             report(Severity::Error, child,
-                   QStringLiteral("unknown tag <%1> in a <logic> block is ignored (known: %2)")
-                       .arg(tag, knownWords(Vocabulary::logicTags())));
+                   QStringLiteral("unknown tag <%1> in a <logic> block is ignored%2 (known: %3)")
+                       .arg(tag, VelSuggestion::didYouMean(tag, Vocabulary::logicTags()),
+                            knownWords(Vocabulary::logicTags())));
             continue;
         }
         if (coverage)
@@ -230,12 +242,12 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
                 for (const Vocabulary::ElementKind& k : Vocabulary::defineTypes())
                     types.append(k.word);
                 report(Severity::Error, child,
-                       QStringLiteral("define %1: %2; nothing is created (types: %3)")
-                           .arg(quoted(child.attribute(QStringLiteral("id"))),
+                       QStringLiteral("define %1: %2; nothing is created%3 (types: %4)")
+                           .arg(nameOf(child),
                                 child.hasAttribute(QStringLiteral("type"))
                                     ? QStringLiteral("unknown type ") + quoted(defineType)
                                     : QStringLiteral("no \"type\""),
-                                knownWords(types)));
+                                VelSuggestion::didYouMean(defineType, types), knownWords(types)));
                 addSymbol(child, nullptr, Where::Unknown, QString());
                 continue;
             }
@@ -258,12 +270,14 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
 void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
 {
     const QString tag = element.tagName();
-    const QString subject = QStringLiteral("%1 %2").arg(tag, quoted(element.attribute(QStringLiteral("id"))));
+    const QString subject = QStringLiteral("%1 %2").arg(tag, nameOf(element));
     for (const QString& name : Vocabulary::numericPartAttributes(tag)) {
         const QString value = element.attribute(name);
         if (element.hasAttribute(name) && !isNumber(value))
-            report(Severity::Warning, element,
-                   QStringLiteral("%1: %2 %3 is not a plain number (it reads as 0)").arg(subject, name, quoted(value)));
+            report(Severity::Error, element,
+                   QStringLiteral("%1: %2 %3 is not a plain number; units and trailing characters are not read, so "
+                                  "it reads as 0")
+                       .arg(subject, name, quoted(value)));
     }
     if (element.hasAttribute(QStringLiteral("transform")))
         report(Severity::Warning, element,
@@ -271,18 +285,7 @@ void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
                               "actions")
                    .arg(subject));
     if (tag == QLatin1String("polyline") || tag == QLatin1String("polygon")) {
-        for (const QString& piece : element.attribute(QStringLiteral("points")).split(QLatin1Char(' '))) {
-            if (piece.isEmpty())
-                continue;
-            const QStringList xy = piece.split(QLatin1Char(','));
-            if (xy.size() != 2 || !isNumber(xy.at(0)) || !isNumber(xy.at(1))) {
-                report(Severity::Warning, element,
-                       QStringLiteral("%1: \"points\" entry %2 is not a pair x,y of numbers separated by one blank "
-                                      "from the next")
-                           .arg(subject, quoted(piece)));
-                break;
-            }
-        }
+        checkPointList(element, subject);
     } else if (tag == QLatin1String("path")) {
         const QString data = element.attribute(QStringLiteral("d"));
         static const QRegularExpression blankNumbers(QStringLiteral("[0-9.]\\s+[-+.0-9]"));
@@ -302,7 +305,176 @@ void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
         if (exponent.match(data).hasMatch())
             report(Severity::Warning, element,
                    QStringLiteral("%1: \"d\" uses an exponent, which the parser does not read").arg(subject));
+        checkPathData(element, subject);
     }
+}
+
+// The part keeps a point for each piece "x,y" between single blanks; a piece
+// without a comma is skipped, numbers after the second are dropped.
+void VelTemplateChecker::checkPointList(const QDomElement& element, const QString& subject)
+{
+    const QStringList pieces = element.attribute(QStringLiteral("points")).split(QLatin1Char(' '));
+    int pair = 0;
+    for (const QString& piece : pieces) {
+        if (piece.isEmpty())
+            continue;
+        const QStringList xy = piece.split(QLatin1Char(','));
+        QString problem;
+        if (xy.size() < 2)
+            problem = QStringLiteral("has no \",\", so it is skipped and the points after it move up");
+        else if (xy.size() > 2)
+            problem = QStringLiteral("has more than two numbers; those after the second are dropped (separate pairs "
+                                     "by one blank)");
+        else if (!isNumber(xy.at(0)) || !isNumber(xy.at(1)))
+            problem = QStringLiteral("holds %1, which is not a plain number (it reads as 0)")
+                          .arg(quoted(isNumber(xy.at(0)) ? xy.at(1) : xy.at(0)));
+        if (!problem.isEmpty()) {
+            report(Severity::Error, element,
+                   QStringLiteral("%1: \"points\" piece %2 (pair %3) %4")
+                       .arg(subject, quoted(piece))
+                       .arg(pair + 1)
+                       .arg(problem));
+            return;
+        }
+        ++pair;
+    }
+}
+
+// Reads "d" as the path part's parser does (blanks removed, a command is a
+// letter and a run of "-.0-9,", numbers split at "," and before "-") and
+// reports the first command whose numbers do not make what it says.
+void VelTemplateChecker::checkPathData(const QDomElement& element, const QString& subject)
+{
+    const QString data = element.attribute(QStringLiteral("d"));
+    QString text;
+    QVector<int> origin; // index in `data` of each character of `text`
+    for (int i = 0; i < data.size(); ++i) {
+        if (data.at(i) != QLatin1Char(' ')) {
+            text.append(data.at(i));
+            origin.append(i);
+        }
+    }
+    const auto isLetter = [](QChar c) {
+        return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+    };
+    const auto isRun = [](QChar c) {
+        return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+               c == QLatin1Char(',');
+    };
+    static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const auto fail = [&](int at, const QString& what) {
+        report(Severity::Error, element,
+               QStringLiteral("%1: \"d\" at character %2: %3").arg(subject).arg(origin.value(at, 0) + 1).arg(what));
+    };
+    int i = 0;
+    while (i < text.size()) {
+        if (!isLetter(text.at(i))) {
+            const int from = i;
+            while (i < text.size() && !isLetter(text.at(i)))
+                ++i;
+            const QString skipped = text.mid(from, i - from);
+            if (!skipped.trimmed().isEmpty()) {
+                fail(from, QStringLiteral("%1 stands outside any command and is skipped%2")
+                               .arg(quoted(skipped.trimmed()),
+                                    from == 0 ? QStringLiteral(" (path data starts with a command letter)")
+                                              : QStringLiteral(" (a \"+\" or another character ends the numbers of "
+                                                               "a command)")));
+                return;
+            }
+            continue;
+        }
+        const int at = i;
+        const QChar letter = text.at(i++);
+        const int runStart = i;
+        while (i < text.size() && isRun(text.at(i)))
+            ++i;
+        const QString run = text.mid(runStart, i - runStart);
+        const QString command = quoted(data.mid(origin.at(at), origin.at(i - 1) - origin.at(at) + 1));
+        const QChar upper = letter.toUpper();
+        if (!QStringLiteral("MLHVCZ").contains(upper))
+            continue; // reported as unsupported
+        if (upper == QLatin1Char('Z')) {
+            if (!run.isEmpty()) {
+                fail(at, QStringLiteral("%1: Z takes no numbers; they are skipped").arg(command));
+                return;
+            }
+            continue;
+        }
+        if (upper == QLatin1Char('H') || upper == QLatin1Char('V')) {
+            if (!number.match(run).hasMatch()) {
+                fail(at, QStringLiteral("%1: %2 needs exactly one number; it reads as 0").arg(command, QString(upper)));
+                return;
+            }
+            continue;
+        }
+        QString spaced = run;
+        spaced.replace(QLatin1Char('-'), QStringLiteral(",-"));
+        const QStringList numbers = spaced.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString& n : numbers) {
+            if (!number.match(n).hasMatch()) {
+                fail(at, QStringLiteral("%1: %2 is a malformed number (it reads as 0)").arg(command, quoted(n)));
+                return;
+            }
+        }
+        if (upper == QLatin1Char('C')) {
+            if (numbers.size() < 6) {
+                fail(at, QStringLiteral("%1 has %2 numbers; a curve needs three pairs, so the command is skipped")
+                             .arg(command)
+                             .arg(numbers.size()));
+                return;
+            }
+            if (numbers.size() % 2 != 0) {
+                fail(
+                    at,
+                    QStringLiteral("%1 has an odd count of numbers; the last one dangles and is dropped").arg(command));
+                return;
+            }
+            if (numbers.size() > 6)
+                report(Severity::Warning, element,
+                       QStringLiteral("%1: \"d\" at character %2: %3 has %4 pairs; only the first curve is drawn "
+                                      "(write one C per curve)")
+                           .arg(subject)
+                           .arg(origin.value(at, 0) + 1)
+                           .arg(command)
+                           .arg(numbers.size() / 2));
+            continue;
+        }
+        if (numbers.size() < 2) {
+            fail(at, QStringLiteral("%1 has %2; %3 needs x,y, so the command is skipped")
+                         .arg(command, numbers.isEmpty() ? QStringLiteral("no number") : QStringLiteral("one number"),
+                              QString(letter)));
+            return;
+        }
+        if (numbers.size() > 2) {
+            fail(at, QStringLiteral("%1 has %2 numbers; %3 takes one pair, the others are dropped (write one %3 per "
+                                    "point)")
+                         .arg(command)
+                         .arg(numbers.size())
+                         .arg(QString(letter)));
+            return;
+        }
+    }
+}
+
+void VelTemplateChecker::checkTypeEntry(const QDomElement& entry)
+{
+    QStringList known{QStringLiteral("id")};
+    known += VelTemplateMetadata::typeAttributes();
+    for (const QString& name : attributeNames(entry)) {
+        if (!known.contains(name))
+            report(Severity::Warning, entry,
+                   QStringLiteral("type entry: unknown attribute %1%2 (attributes: %3)")
+                       .arg(quoted(name), VelSuggestion::didYouMean(name, known), knownWords(known)));
+    }
+    QStringList lacking;
+    for (const QString& name : {QStringLiteral("title"), QStringLiteral("category")}) {
+        if (entry.attribute(name).trimmed().isEmpty())
+            lacking.append(quoted(name));
+    }
+    if (!lacking.isEmpty())
+        report(Severity::Warning, entry,
+               QStringLiteral("type entry has no %1, which boards and galleries show")
+                   .arg(lacking.join(QStringLiteral(" and no "))));
 }
 
 // ---------------------------------------------------------------- lookups
@@ -377,7 +549,29 @@ QString VelTemplateChecker::missing(const QString& id) const
     }
     if (findBuild(id))
         return QStringLiteral("names build %1; builds are not elements").arg(quoted(id));
-    return QStringLiteral("names no element");
+    return QStringLiteral("names no element") + VelSuggestion::didYouMean(id, scope);
+}
+
+QString VelTemplateChecker::nameOf(const QDomElement& element) const
+{
+    const QString id = element.attribute(QStringLiteral("id"));
+    if (!id.isEmpty())
+        return quoted(id);
+    const VelTemplateDocument::Position at = document.position(element);
+    return QStringLiteral("without id (<%1> at line %2, column %3)").arg(element.tagName()).arg(at.line).arg(at.column);
+}
+
+bool VelTemplateChecker::recordsNoDirection(const Symbol& distance)
+{
+    if (!item)
+        item = std::make_unique<VelDisciplineItem>(document.collection(), type);
+    VelVectorium* engine = item->getEngine();
+    VelSVGElement* element = engine->getObj(distance.id, true);
+    if (!element || element->getElement() != distance.element)
+        return false;
+    const QPointF a = VelSVGTool::getPosition(engine, distance.element.attribute(QStringLiteral("para1")));
+    const QPointF b = VelSVGTool::getPosition(engine, distance.element.attribute(QStringLiteral("para2")));
+    return !VelGeometry::pointAtDistance(float(a.x()), float(a.y()), float(b.x()), float(b.y()), 1.0f);
 }
 
 QString VelTemplateChecker::label(const Symbol& symbol) const
@@ -387,6 +581,8 @@ QString VelTemplateChecker::label(const Symbol& symbol) const
 
 QString VelTemplateChecker::where(const Symbol& symbol) const
 {
+    if (symbol.id.isEmpty())
+        return QStringLiteral("%1 %2").arg(label(symbol), nameOf(symbol.element));
     return QStringLiteral("%1 %2 (line %3)")
         .arg(label(symbol), quoted(symbol.id))
         .arg(document.position(symbol.element).line);
@@ -439,7 +635,7 @@ void VelTemplateChecker::checkDefine(int index)
     const Symbol& symbol = symbols.at(index);
     const QDomElement& element = symbol.element;
     const QString typeWord = symbol.kind->word;
-    const QString subject = QStringLiteral("%1 %2").arg(typeWord, quoted(symbol.id));
+    const QString subject = QStringLiteral("%1 %2").arg(typeWord, nameOf(element));
     if (symbol.id.isEmpty())
         report(Severity::Warning, element, QStringLiteral("%1 has no \"id\"; nothing can refer to it").arg(typeWord));
 
@@ -460,12 +656,14 @@ void VelTemplateChecker::checkDefine(int index)
                        QStringLiteral("%1: %2 is not read by %3").arg(subject, name, quoted(symbol.method)));
         } else if (!Vocabulary::defineAttributes().contains(name) && !geometry.contains(name)) {
             report(Severity::Warning, element,
-                   QStringLiteral("%1: attribute %2 is not read").arg(subject, quoted(name)));
+                   QStringLiteral("%1: attribute %2 is not read%3")
+                       .arg(subject, quoted(name),
+                            VelSuggestion::didYouMean(name, Vocabulary::defineAttributes() + geometry)));
         }
     }
     for (const QString& name : geometry) {
         if (element.hasAttribute(name) && !isNumber(element.attribute(name)))
-            report(Severity::Warning, element,
+            report(Severity::Error, element,
                    QStringLiteral("%1: %2 %3 is not a plain number (it reads as 0)")
                        .arg(subject, name, quoted(element.attribute(name))));
     }
@@ -494,7 +692,8 @@ void VelTemplateChecker::checkDefine(int index)
                QStringLiteral("%1: %2; the value never changes from its initial one (methods: %3)")
                    .arg(subject,
                         symbol.method.isEmpty() ? QStringLiteral("no \"method\"")
-                                                : QStringLiteral("unknown method ") + quoted(symbol.method),
+                                                : QStringLiteral("unknown method ") + quoted(symbol.method) +
+                                                      VelSuggestion::didYouMean(symbol.method, known),
                         knownWords(known)));
         return;
     }
@@ -578,15 +777,15 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
         bool ok = false;
         text.toInt(&ok);
         if (!ok)
-            report(Severity::Warning, use.element,
+            report(Severity::Error, use.element,
                    QStringLiteral("%1 is not a whole number (it reads as 0)").arg(prefix));
         return;
     }
     case A::Keyword:
         if (!argument.keywords.contains(text))
             report(Severity::Error, use.element,
-                   QStringLiteral("%1 is not one of %2; the value never changes")
-                       .arg(prefix, knownWords(argument.keywords)));
+                   QStringLiteral("%1 is not one of %2%3; the value never changes")
+                       .arg(prefix, knownWords(argument.keywords), VelSuggestion::didYouMean(text, argument.keywords)));
         return;
     case A::NumberPair: {
         const QStringList parts = text.split(QLatin1Char(','));
@@ -778,11 +977,12 @@ void VelTemplateChecker::checkConcatCycles()
 void VelTemplateChecker::checkBuild(const Build& build)
 {
     const QDomElement& element = build.element;
-    const QString subject = QStringLiteral("build %1").arg(quoted(build.id));
+    const QString subject = QStringLiteral("build %1").arg(nameOf(element));
     for (const QString& name : attributeNames(element)) {
         if (!Vocabulary::buildAttributes().contains(name))
             report(Severity::Warning, element,
-                   QStringLiteral("%1: attribute %2 is not read").arg(subject, quoted(name)));
+                   QStringLiteral("%1: attribute %2 is not read%3")
+                       .arg(subject, quoted(name), VelSuggestion::didYouMean(name, Vocabulary::buildAttributes())));
     }
     const Build* first = findBuild(build.id);
     if (first && first->element != element)
@@ -830,8 +1030,9 @@ void VelTemplateChecker::checkBuild(const Build& build)
             for (const Vocabulary::BuildAction& a : Vocabulary::buildActions())
                 words.append(a.word);
             report(Severity::Error, element,
-                   QStringLiteral("%1: unknown action %2 in %3; it adds nothing (actions: %4)")
-                       .arg(subject, quoted(action), quoted(piece), knownWords(words)));
+                   QStringLiteral("%1: unknown action %2 in %3%4; it adds nothing (actions: %5)")
+                       .arg(subject, quoted(action), quoted(piece), VelSuggestion::didYouMean(action, words),
+                            knownWords(words)));
             continue;
         }
         if (coverage)
@@ -916,7 +1117,7 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
 {
     const QDomElement& element = editor.element;
     const QString id = element.attribute(QStringLiteral("id"));
-    const QString subject = QStringLiteral("editor %1").arg(quoted(id));
+    const QString subject = QStringLiteral("editor %1").arg(nameOf(element));
     for (const QString& name : attributeNames(element)) {
         // Titles are for people; the engine never reads them.
         if (name == QLatin1String("id") || VelTemplateMetadata::editorAttributes().contains(name))
@@ -926,12 +1127,13 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
                 coverage->count(VelVocabularyCoverage::editorAttributes(), name);
             continue;
         }
-        QStringList known;
+        QStringList known{QStringLiteral("id")};
         for (const Vocabulary::EditorAttribute& a : Vocabulary::editorAttributes())
             known.append(a.name);
-        report(
-            Severity::Warning, element,
-            QStringLiteral("%1: unknown attribute %2 (attributes: %3)").arg(subject, quoted(name), knownWords(known)));
+        known += VelTemplateMetadata::editorAttributes();
+        report(Severity::Warning, element,
+               QStringLiteral("%1: unknown attribute %2%3 (attributes: %4)")
+                   .arg(subject, quoted(name), VelSuggestion::didYouMean(name, known), knownWords(known)));
     }
 
     if (editor.target < 0) {
@@ -998,8 +1200,12 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
             const QString buildId = parts.value(1);
             const Build* liquid = findBuild(buildId);
             if (!liquid || parts.size() < 2) {
+                QStringList buildIds;
+                for (const Build& b : qAsConst(builds))
+                    buildIds.append(b.id);
                 report(Severity::Error, element,
-                       QStringLiteral("%1 names no build; the point is no liquid level").arg(prefix));
+                       QStringLiteral("%1 names no build%2; the point is no liquid level")
+                           .arg(prefix, VelSuggestion::didYouMean(buildId, buildIds)));
             } else if (liquid->order >= editor.order) {
                 report(Severity::Error, element,
                        QStringLiteral("%1: build %2 stands later (line %3); the point registers with it when the "
@@ -1057,6 +1263,8 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
 {
     const QString never = QStringLiteral("its side is never recorded (nothing in a template sends \"Side\" or "
                                          "\"Init\"), so its range fails and every drag of this point is undone");
+    const QString noDirection = QStringLiteral("its two positions coincide when the item is created, so no direction "
+                                               "is recorded, its range fails and every drag of this point is undone");
     for (const QString& name : list.split(QLatin1Char(','))) {
         if (name.isEmpty())
             continue;
@@ -1073,16 +1281,24 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
         } else if (kind == Kind::DisDefine && target->method == QLatin1String("vertDis")) {
             report(Severity::Warning, use.element,
                    QStringLiteral("%1 is %2, a vertDis distance: %3").arg(prefix, where(*target), never));
+        } else if (kind == Kind::DisDefine && target->method == QLatin1String("twoPoint") &&
+                   recordsNoDirection(*target)) {
+            report(Severity::Warning, use.element,
+                   QStringLiteral("%1 is %2, a twoPoint distance: %3").arg(prefix, where(*target), noDirection));
         } else if (kind == Kind::BoolDefine && target->method == QLatin1String("satisfyRange")) {
             const QString flag = target->element.hasAttribute(QStringLiteral("para4"))
                                      ? target->element.attribute(QStringLiteral("para4"))
                                      : QStringLiteral("1");
             const Symbol* distance = find(target->element.attribute(QStringLiteral("para1")));
-            if (flag == QLatin1String("1") && distance && distance->kind->kind == Kind::DisDefine &&
-                distance->method == QLatin1String("vertDis"))
+            const bool consults = flag == QLatin1String("1") && distance && distance->kind->kind == Kind::DisDefine;
+            if (consults && distance->method == QLatin1String("vertDis"))
                 report(Severity::Warning, use.element,
                        QStringLiteral("%1 consults the own range of %2, a vertDis distance: %3")
                            .arg(prefix, where(*distance), never));
+            else if (consults && distance->method == QLatin1String("twoPoint") && recordsNoDirection(*distance))
+                report(Severity::Warning, use.element,
+                       QStringLiteral("%1 consults the own range of %2, a twoPoint distance: %3")
+                           .arg(prefix, where(*distance), noDirection));
         } else if ((kind == Kind::DisDefine && !Vocabulary::hasDistanceRange(target->method)) ||
                    (kind == Kind::BoolDefine && !Vocabulary::findMethod(QStringLiteral("bool"), target->method)) ||
                    !(target->kind->capabilities & Vocabulary::HasRange)) {
@@ -1100,9 +1316,12 @@ void VelTemplateChecker::checkResults(const Use& use, const QString& list)
         const QString word = parts.at(0);
         const Vocabulary::Action* action = Vocabulary::findAction(word);
         if (!action) {
+            QStringList words;
+            for (const Vocabulary::Action& a : Vocabulary::actions())
+                words.append(a.word);
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: result %2: unknown action word %3; it does nothing")
-                       .arg(use.subject, quoted(entry), quoted(word)));
+                   QStringLiteral("%1: result %2: unknown action word %3%4; it does nothing")
+                       .arg(use.subject, quoted(entry), quoted(word), VelSuggestion::didYouMean(word, words)));
             continue;
         }
         if (coverage)

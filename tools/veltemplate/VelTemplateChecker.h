@@ -89,6 +89,9 @@ private:
     void scanLogic(const QDomElement& logic);
     int addSymbol(const QDomElement& element, const Vocabulary::ElementKind* kind, Where where, const QString& group);
     void checkPartAttributes(const QDomElement& element);
+    void checkPointList(const QDomElement& element, const QString& subject);
+    void checkPathData(const QDomElement& element, const QString& subject);
+    void checkTypeEntry(const QDomElement& entry);
 
     // Checking what the walk recorded.
     void checkDuplicates();
@@ -112,8 +115,14 @@ private:
     const Symbol* find(const QString& id, bool exact = false) const;
     const Symbol* findBefore(const QString& id, int order) const;
     const Build* findBuild(const QString& id) const;
-    // Why `id` names nothing findable.
+    // Why `id` names nothing findable, with the nearest findable id.
     QString missing(const QString& id) const;
+    // How a message names an element: its id quoted, or, without one, its
+    // tag and position.
+    QString nameOf(const QDomElement& element) const;
+    // A "twoPoint" distance whose two positions coincide as the item is
+    // created records no direction; its range is never satisfied.
+    bool recordsNoDirection(const Symbol& distance);
     // The number of points of a top-level part or line definition, -1 if unknown.
     int pointCount(const Symbol& symbol);
     QString where(const Symbol& symbol) const;
@@ -132,6 +141,7 @@ private:
     QVector<int> defines;
     QVector<Build> builds;
     QVector<Editor> editors;
+    QStringList scope; // the findable ids, in document order, for suggestions
     int nextOrder = 0;
     std::unique_ptr<VelDisciplineItem> item; // made on demand, for point counts
 };

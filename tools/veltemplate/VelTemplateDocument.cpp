@@ -65,15 +65,48 @@ bool VelTemplateDocument::decode(const QByteArray& bytes)
     return true;
 }
 
+namespace {
+
+struct OpenElement
+{
+    QString name;
+    qint64 line;
+};
+
+// The parser's message, with the element that is open where it stopped: a
+// mismatch names both tags, a premature end the element left open.
+QString describeXmlError(const QXmlStreamReader& reader, const QString& text, const QVector<OpenElement>& open)
+{
+    const QString message = reader.errorString();
+    if (open.isEmpty())
+        return message;
+    const OpenElement& last = open.last();
+    const QString where = QStringLiteral("<%1> (line %2)").arg(last.name).arg(last.line);
+    if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
+        return QStringLiteral("%1 %2 is not closed; expected </%3>").arg(message, where, last.name);
+    const int offset = int(std::min<qint64>(reader.characterOffset(), text.size()));
+    const int close = text.lastIndexOf(QStringLiteral("</"), std::max(offset - 1, 0));
+    if (close >= 0 && message.contains(QLatin1String("mismatch"))) {
+        static const QRegularExpression name(QStringLiteral("^</\\s*([^\\s>]*)"));
+        const QString found = name.match(text.mid(close, 256)).captured(1);
+        return QStringLiteral("%1 </%2> closes %3; expected </%4>").arg(message, found, where, last.name);
+    }
+    return QStringLiteral("%1 (inside %2)").arg(message, where);
+}
+
+} // namespace
+
 bool VelTemplateDocument::measureNesting()
 {
     QXmlStreamReader reader(text);
     // QDom reads prefixed names without namespace declarations; so must this pass.
     reader.setNamespaceProcessing(false);
     int depth = 0;
+    QVector<OpenElement> open;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
         if (token == QXmlStreamReader::StartElement) {
+            open.append({reader.qualifiedName().toString(), reader.lineNumber()});
             if (++depth > maxDepth) {
                 error = QStringLiteral("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
                             .arg(filePath)
@@ -84,6 +117,8 @@ bool VelTemplateDocument::measureNesting()
             }
         } else if (token == QXmlStreamReader::EndElement) {
             --depth;
+            if (!open.isEmpty())
+                open.removeLast();
         }
     }
     if (reader.hasError()) {
@@ -91,7 +126,7 @@ bool VelTemplateDocument::measureNesting()
                     .arg(filePath)
                     .arg(reader.lineNumber())
                     .arg(reader.columnNumber() + 1)
-                    .arg(reader.errorString());
+                    .arg(describeXmlError(reader, text, open));
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "VelToolCommand.h"
 
+#include "VelSuggestion.h"
 #include "VelTemplateDocument.h"
 
 #include <QCoreApplication>
@@ -116,7 +117,8 @@ bool VelToolCommand::hasType(const VelTemplateDocument& document, const QString&
 {
     if (!document.typeEntry(type).isNull())
         return true;
-    inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"").arg(document.path(), type));
+    inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"%3")
+                   .arg(document.path(), type, VelSuggestion::didYouMean(type, document.typeIds())));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "VelListCommand.h"
 #include "VelRenderCommand.h"
 #include "VelSummaryCommand.h"
+#include "VelWatchCommand.h"
 
 #include <QApplication>
 
@@ -35,6 +36,7 @@ const CommandEntry commands[] = {
     {"dump", "dump COLLECTION TYPE", "the evaluated item as JSON", &makeCommand<VelDumpCommand>},
     {"check", "check COLLECTION [TYPE...]", "diagnostics for template authors", &makeCommand<VelCheckCommand>},
     {"gallery", "gallery COLLECTION -o DIR", "one PNG per type and an index.html", &makeCommand<VelGalleryCommand>},
+    {"watch", "watch COLLECTION TYPE -o PNG", "check and render again on every save", &makeCommand<VelWatchCommand>},
     {"summary", "summary COLLECTION", "element counts per type", &makeCommand<VelSummaryCommand>},
 };
 
