@@ -711,11 +711,15 @@ void tst_VelBoard::bundledCollection()
                 painted += qAlpha(icon.pixel(x, y)) > 0;
         QVERIFY2(painted > 20, qPrintable(types.at(i)));
 
+        // Four rows of eight taps fit the window; then a fresh board.
+        const int onBoard = i % 32;
+        if (i > 0 && onBoard == 0)
+            window->newBoard();
         window->palette()->choose(types.at(i));
-        const QPointF tap(60 + (i % 8) * 110, 60 + (i / 8) * 150);
+        const QPointF tap(60 + (onBoard % 8) * 110, 60 + (onBoard / 8) * 150);
         press(tap);
         release(tap);
-        QCOMPARE(window->board()->keys().size(), i + 1);
+        QCOMPARE(window->board()->keys().size(), onBoard + 1);
         const VelBoardRecord made = recordOf(window->board()->keys().last());
         QCOMPARE(made.type, types.at(i));
         QVERIFY2(boxOf(made).width() > 2 && boxOf(made).height() > 2, qPrintable(types.at(i)));

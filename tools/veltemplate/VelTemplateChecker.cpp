@@ -4,6 +4,7 @@
 #include "VelSVGElement.h"
 #include "VelSVGRef.h"
 #include "VelTemplateDocument.h"
+#include "VelTemplateMetadata.h"
 #include "VelVectorium.h"
 #include "VelVocabularyCoverage.h"
 
@@ -917,7 +918,8 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
     const QString id = element.attribute(QStringLiteral("id"));
     const QString subject = QStringLiteral("editor %1").arg(quoted(id));
     for (const QString& name : attributeNames(element)) {
-        if (name == QLatin1String("id"))
+        // Titles are for people (the metadata reader); the engine reads none of them.
+        if (name == QLatin1String("id") || VelTemplateMetadata::editorAttributes().contains(name))
             continue;
         if (Vocabulary::findEditorAttribute(name)) {
             if (coverage)
