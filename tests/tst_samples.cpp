@@ -1,7 +1,7 @@
 // Every type of the sample collection, one row each: it evaluates to finite
 // values, every control point can be dragged (by ordinary and by hostile
-// offsets) without a NaN anywhere, and a board saved after drags restores the
-// same control points and box.
+// offsets) without a NaN anywhere, a board saved after drags restores the
+// same control points and box, and hostile saved states leave it finite.
 
 #include "finitecheck.h"
 #include "testutil.h"
@@ -72,6 +72,8 @@ private slots:
     void dragsStayFinite();
     void roundTrip_data();
     void roundTrip();
+    void hostileStates_data();
+    void hostileStates();
 
 private:
     void addTypes();
@@ -189,6 +191,37 @@ void tst_Samples::roundTrip()
                                 .arg(after.at(i).x())
                                 .arg(after.at(i).y())));
     QVERIFY(testutil::fuzzyEqual(restored.item->getBoundingBox(), item.getBoundingBox(), 1e-3));
+}
+
+void tst_Samples::hostileStates_data()
+{
+    addTypes();
+}
+
+// Saved states full of NaN, huge and wrong-typed values: restoring one
+// leaves every value finite, and the control points still drag.
+void tst_Samples::hostileStates()
+{
+    QFETCH(QString, type);
+    const QByteArray states[] = {
+        R"({"Control":"nan,inf,1e38,-1e38","Plinth_DataMatrix":[1e38,0,0,1e38,1e38,0]})",
+        R"({"Control":[1e30,-1e30,"x",null,5],"Plinth_BoundingBox":[0,0,-5,-5]})",
+        R"({"Plinth_RotationAngle":1e300,"Plinth_State":-7,"Plinth_BorderWidth":-1e30,"ArtObj_Width":"1e39"})",
+        R"({"Discipline_xCreate":"1e38","Discipline_yCreate":"nan","BoundingBox":"1,2,nan,4"})"};
+    for (const QByteArray& json : states) {
+        TestItem t(xml, type);
+        QJsonObject state = QJsonDocument::fromJson(json).object();
+        QVERIFY(!state.isEmpty());
+        t.item->fromJSONObj(state);
+        QVERIFY2(finitecheck::firstNonFinite(*t.item).isEmpty(),
+                 qPrintable(QString::fromLatin1(json) + QStringLiteral(": ") + finitecheck::firstNonFinite(*t.item)));
+        for (const QString& name : controlPointNames(*t.item)) {
+            const QPointF at = t.item->getParameters(name).toPointF();
+            t.item->setParameters(name, at + QPointF(2, -2));
+            QVERIFY2(finitecheck::firstNonFinite(*t.item).isEmpty(),
+                     qPrintable(QString::fromLatin1(json) + QLatin1Char(' ') + name));
+        }
+    }
 }
 
 QTEST_MAIN(tst_Samples)
