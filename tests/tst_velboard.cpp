@@ -775,13 +775,8 @@ void tst_VelBoard::bundledCollection()
     const QStringList types = samples.typeIds();
     QCOMPARE(window->palette()->types(), types);
 
-    // Every type has a picture and comes onto the board with a tap. Eight
-    // columns by five rows fit the window: a full page is cleared before the next.
-    const int perPage = 40;
+    // Every type has a picture and comes onto the board with a tap.
     for (int i = 0; i < types.size(); ++i) {
-        if (i > 0 && i % perPage == 0)
-            QVERIFY2(window->board()->replaceBoard({}, &error), qPrintable(error));
-        const int slot = i % perPage;
         const QImage icon = window->palette()->iconOf(types.at(i)).pixmap(48, 48).toImage();
         int painted = 0;
         for (int y = 0; y < icon.height(); ++y)
@@ -789,11 +784,15 @@ void tst_VelBoard::bundledCollection()
                 painted += qAlpha(icon.pixel(x, y)) > 0;
         QVERIFY2(painted > 20, qPrintable(types.at(i)));
 
+        // Four rows of eight taps fit the window; then a fresh board.
+        const int onBoard = i % 32;
+        if (i > 0 && onBoard == 0)
+            window->newBoard();
         window->palette()->choose(types.at(i));
-        const QPointF tap(60 + (slot % 8) * 110, 60 + (slot / 8) * 150);
+        const QPointF tap(60 + (onBoard % 8) * 110, 60 + (onBoard / 8) * 150);
         press(tap);
         release(tap);
-        QCOMPARE(window->board()->keys().size(), slot + 1);
+        QCOMPARE(window->board()->keys().size(), onBoard + 1);
         const VelBoardRecord made = recordOf(window->board()->keys().last());
         QCOMPARE(made.type, types.at(i));
         QVERIFY2(boxOf(made).width() > 2 && boxOf(made).height() > 2, qPrintable(types.at(i)));

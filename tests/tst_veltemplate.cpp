@@ -465,6 +465,13 @@ void TestVelTemplate::checkReportsOneDiagnostic_data()
 <define id="DEP0" type="point" method="null" para1="1" para2="2"/>
 </logic>)"
         << "error" << 2 << 1 << "which stands later; an editor may name only a definition before it";
+    // Titles are for the metadata reader; a misspelt one is still unknown.
+    QTest::newRow("editor titles, one misspelt")
+        << R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" title="level" title-zh="液面" titel="level" result="posTran_DEP0"/>
+</logic>)"
+        << "warning" << 3 << 1 << R"(editor "DEP0": unknown attribute "titel")";
     QTest::newRow("concat cycle of two") << R"(<logic>
 <define id="m1" type="matrix" method="concat" para1="m2" para2="m2"/>
 <define id="m2" type="matrix" method="concat" para1="m1" para2="m1"/>
