@@ -888,25 +888,14 @@ void TestVelTemplate::checkAsksForMetadata()
 
 // Other branches add titles and categories to the samples; until then the
 // only findings allowed are the missing ones.
+// Every sample carries its words, so the collection checks clean: the
+// summary is the only line.
 void TestVelTemplate::checkFindsNoErrorInTheSamples()
 {
     const ToolRun run = runTool({QStringLiteral("check"), samples()});
     const int types = runTool({QStringLiteral("list"), samples()}).out.count(QLatin1Char('\n'));
     QVERIFY(types > 0);
-    QStringList lines = run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QVERIFY(!lines.isEmpty());
-    const QString summary = lines.takeLast();
-    for (const QString& line : qAsConst(lines))
-        QVERIFY2(line.contains(
-                     QRegularExpression(QStringLiteral(": warning: \\w+: type entry has no \"(title|category)\""))),
-                 qPrintable(line));
-    QCOMPARE(summary,
-             QStringLiteral("%1: %2 types, %3")
-                 .arg(samples())
-                 .arg(types)
-                 .arg(lines.isEmpty()
-                          ? QStringLiteral("no problems")
-                          : QStringLiteral("%1 warning%2").arg(lines.size()).arg(lines.size() == 1 ? "" : "s")));
+    QCOMPARE(run.out, QStringLiteral("%1: %2 types, no problems\n").arg(samples()).arg(types));
     QCOMPARE(run.exitCode, 0);
 }
 
