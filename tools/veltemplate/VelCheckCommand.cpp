@@ -9,21 +9,20 @@
 VelCheckCommand::VelCheckCommand()
     : VelToolCommand(QStringLiteral("check")),
       coverageOption(QStringLiteral("coverage"),
-                     QStringLiteral("Add a table of the vocabulary words that the checked types use and never use."))
+                     tr("Add a table of the vocabulary words that the checked types use and never use."))
 {}
 
 QString VelCheckCommand::description() const
 {
-    return QStringLiteral("Check the types of a template collection (all, or those named) and print one diagnostic "
-                          "per line, as FILE:LINE:COLUMN: error|warning: TYPE: message, then a summary line. Exit "
-                          "status 1 when there is an error.");
+    return tr("Check the types of a template collection (all, or those named) and print one diagnostic "
+              "per line, as FILE:LINE:COLUMN: error|warning: TYPE: message, then a summary line. Exit "
+              "status 1 when there is an error.");
 }
 
 QVector<VelToolCommand::Positional> VelCheckCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")},
-            {QStringLiteral("types"), QStringLiteral("The type ids to check (default: every type)."),
-             QStringLiteral("[TYPE...]")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")},
+            {QStringLiteral("types"), tr("The type ids to check (default: every type)."), QStringLiteral("[TYPE...]")}};
 }
 
 int VelCheckCommand::minimumArguments() const
@@ -80,15 +79,14 @@ int VelCheckCommand::run(const QCommandLineParser& parser, const QStringList& ar
 
 QString VelCheckCommand::summaryLine(const QString& file, int types, int errors, int warnings)
 {
-    const auto count = [](int n, const char* one, const char* many) {
-        return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
-    };
-    QStringList parts{count(types, "type", "types")};
+    // One form for one and one for more: enough for English and Chinese.
+    QStringList parts{(types == 1 ? tr("%1 type") : tr("%1 types")).arg(types)};
     if (errors > 0)
-        parts.append(count(errors, "error", "errors"));
+        parts.append((errors == 1 ? tr("%1 error") : tr("%1 errors")).arg(errors));
     if (warnings > 0)
-        parts.append(count(warnings, "warning", "warnings"));
+        parts.append((warnings == 1 ? tr("%1 warning") : tr("%1 warnings")).arg(warnings));
     if (errors == 0 && warnings == 0)
-        parts.append(QStringLiteral("no problems"));
-    return QStringLiteral("%1: %2").arg(file, parts.join(QStringLiteral(", ")));
+        parts.append(tr("no problems"));
+    //: Separates the counts of the summary line.
+    return QStringLiteral("%1: %2").arg(file, parts.join(tr(", ")));
 }

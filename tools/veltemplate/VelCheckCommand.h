@@ -6,6 +6,8 @@
 // one per line, and with --coverage the table of vocabulary words used.
 class VelCheckCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelCheckCommand)
+
 public:
     VelCheckCommand();
 

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 // One finding of the template checker, printed as
 // FILE:LINE:COLUMN: error|warning: TYPE: message.
 struct VelDiagnostic
 {
+    Q_DECLARE_TR_FUNCTIONS(VelDiagnostic)
+
+public:
     enum class Severity
     {
         Warning,
@@ -24,7 +28,7 @@ struct VelDiagnostic
             .arg(file)
             .arg(line)
             .arg(column)
-            .arg(severity == Severity::Error ? QStringLiteral("error") : QStringLiteral("warning"),
-                 type.isEmpty() ? QStringLiteral("-") : type, message);
+            .arg(severity == Severity::Error ? tr("error") : tr("warning"), type.isEmpty() ? QStringLiteral("-") : type,
+                 message);
     }
 };

@@ -8,18 +8,18 @@
 VelDumpCommand::VelDumpCommand()
     : VelToolCommand(QStringLiteral("dump")),
       compactOption(QStringLiteral("compact"),
-                    QStringLiteral("One line per top-level key and per part, definition, control point and build."))
+                    tr("One line per top-level key and per part, definition, control point and build."))
 {}
 
 QString VelDumpCommand::description() const
 {
-    return QStringLiteral("Print one JSON object describing the evaluated item of a type (see docs/dump-format.md).");
+    return tr("Print one JSON object describing the evaluated item of a type (see docs/dump-format.md).");
 }
 
 QVector<VelToolCommand::Positional> VelDumpCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")},
-            {QStringLiteral("type"), QStringLiteral("The type id to describe."), QStringLiteral("TYPE")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")},
+            {QStringLiteral("type"), tr("The type id to describe."), QStringLiteral("TYPE")}};
 }
 
 void VelDumpCommand::addOptions(QCommandLineParser& parser)

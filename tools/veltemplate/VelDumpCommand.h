@@ -6,6 +6,8 @@
 // veltemplate dump COLLECTION TYPE: the evaluated item as one JSON object.
 class VelDumpCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelDumpCommand)
+
 public:
     VelDumpCommand();
 

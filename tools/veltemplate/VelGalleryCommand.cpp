@@ -64,22 +64,22 @@ struct Section
 VelGalleryCommand::VelGalleryCommand()
     : VelToolCommand(QStringLiteral("gallery")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                   QStringLiteral("The folder to write into (created if missing)."), QStringLiteral("DIR")),
-      zoomOption(QStringLiteral("zoom"), QStringLiteral("Pixels per item unit (default 2)."), QStringLiteral("factor")),
-      backgroundOption(QStringLiteral("background"), QStringLiteral("Background colour (default transparent)."),
+                   tr("The folder to write into (created if missing)."), QStringLiteral("DIR")),
+      zoomOption(QStringLiteral("zoom"), tr("Pixels per item unit (default 2)."), QStringLiteral("factor")),
+      backgroundOption(QStringLiteral("background"), tr("Background colour (default transparent)."),
                        QStringLiteral("COLOR"))
 {}
 
 QString VelGalleryCommand::description() const
 {
-    return QStringLiteral("Paint every type of a template collection as loaded and after a representative drag of "
-                          "each control point, and write an index.html with the check summary, the types by "
-                          "category, their titles, descriptions and a link to their line in the XML.");
+    return tr("Paint every type of a template collection as loaded and after a representative drag of "
+              "each control point, and write an index.html with the check summary, the types by "
+              "category, their titles, descriptions and a link to their line in the XML.");
 }
 
 QVector<VelToolCommand::Positional> VelGalleryCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")}};
 }
 
 void VelGalleryCommand::addOptions(QCommandLineParser& parser)
@@ -145,15 +145,15 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
 {
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(QStringLiteral("missing -o DIR"));
+        return usageError(tr("missing %1").arg(QStringLiteral("-o DIR")));
     VelItemRenderer renderer;
     renderer.zoom = 2.0;
     if (parser.isSet(zoomOption) && (!readNumber(parser.value(zoomOption), renderer.zoom) || renderer.zoom <= 0.0))
-        return usageError(QStringLiteral("--zoom needs a positive number, not \"%1\"").arg(parser.value(zoomOption)));
+        return usageError(positiveNumberNeeded(QStringLiteral("--zoom"), parser.value(zoomOption)));
     if (parser.isSet(backgroundOption)) {
         renderer.background = QColor(parser.value(backgroundOption));
         if (!renderer.background.isValid())
-            return usageError(QStringLiteral("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
+            return usageError(tr("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
     }
 
     VelTemplateDocument document;
@@ -161,7 +161,7 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
         return Failure;
     QDir dir(output);
     if (!dir.mkpath(QStringLiteral(".")))
-        return inputError(QStringLiteral("veltemplate: cannot create the folder %1").arg(output));
+        return inputError(tr("veltemplate: cannot create the folder %1").arg(output));
 
     // The check of the whole collection, as `check` prints it.
     VelTemplateChecker checker(document, nullptr);
@@ -204,9 +204,9 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
             return inputError(error);
 
         const QString title = meta.displayTitle();
-        QString figures = QStringLiteral("<figure>\n  <img src=\"%1\" alt=\"%2\">\n  <figcaption>as loaded"
+        QString figures = QStringLiteral("<figure>\n  <img src=\"%1\" alt=\"%2\">\n  <figcaption>%3"
                                          "</figcaption>\n</figure>\n")
-                              .arg(html(fileName), html(title));
+                              .arg(html(fileName), html(title), html(tr("as loaded")));
         QStringList pointNames;
         for (int i = 0; i < points.size(); ++i) {
             const QString& point = points.at(i);
@@ -215,10 +215,9 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
             pointNames.append(html(QStringLiteral("%1 [%2]").arg(named).arg(i + 1)));
             Drag drag;
             if (!representativeDrag(document.collection(), type, point, drag)) {
-                figures += QStringLiteral("<figure class=\"none\"><figcaption>%1 %2: no step taken</figcaption>"
+                figures += QStringLiteral("<figure class=\"none\"><figcaption>%1</figcaption>"
                                           "</figure>\n")
-                               .arg(i + 1)
-                               .arg(html(named));
+                               .arg(html(tr("%1 %2: no step taken").arg(QString::number(i + 1), named)));
                 continue;
             }
             VelItemSession dragged(document.collection(), type);
@@ -238,12 +237,12 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
             if (!renderer.render(dragged, dir.filePath(draggedName), VelItemRenderer::Format::Png, error))
                 return inputError(error);
             const QPointF by = drag.to - drag.from;
-            figures += QStringLiteral("<figure>\n  <img src=\"%1\" alt=\"%2, %3 dragged\">\n  <figcaption>%4 %3 "
-                                      "dragged by (%5, %6)</figcaption>\n</figure>\n")
-                           .arg(html(draggedName), html(title), html(named))
-                           .arg(i + 1)
-                           .arg(by.x(), 0, 'g', 4)
-                           .arg(by.y(), 0, 'g', 4);
+            figures += QStringLiteral("<figure>\n  <img src=\"%1\" alt=\"%2\">\n  <figcaption>%3</figcaption>\n"
+                                      "</figure>\n")
+                           .arg(html(draggedName), html(tr("%1, %2 dragged").arg(title, named)),
+                                html(tr("%1 %2 dragged by (%3, %4)")
+                                         .arg(QString::number(i + 1), named, QString::number(by.x(), 'g', 4),
+                                              QString::number(by.y(), 'g', 4))));
         }
         renderer.overlay = nullptr;
 
@@ -252,17 +251,17 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
                            .arg(html(fileName.chopped(4)), html(title), html(type));
         if (!meta.titleZh.isEmpty())
             text += QStringLiteral(" · %1").arg(html(meta.titleZh));
-        text += QStringLiteral(" · <a href=\"%1\">%2 line %3</a></p>\n")
-                    .arg(html(sourceLink), html(QFileInfo(source).fileName()))
-                    .arg(line);
+        text +=
+            QStringLiteral(" · <a href=\"%1\">%2</a></p>\n")
+                .arg(html(sourceLink), html(tr("%1 line %2").arg(QFileInfo(source).fileName(), QString::number(line))));
         if (!meta.description.isEmpty())
             text += QStringLiteral("<p>%1</p>\n").arg(html(meta.description));
         if (!meta.descriptionZh.isEmpty())
             text += QStringLiteral("<p lang=\"zh\">%1</p>\n").arg(html(meta.descriptionZh));
         text += QStringLiteral("<div class=\"pictures\">\n%1</div>\n<p class=\"points\">%2</p>\n</article>\n")
                     .arg(figures, pointNames.isEmpty()
-                                      ? QStringLiteral("no control points")
-                                      : QStringLiteral("control points: ") + pointNames.join(QStringLiteral(", ")));
+                                      ? tr("no control points")
+                                      : tr("control points: %1").arg(pointNames.join(QStringLiteral(", "))));
 
         const QString category = meta.category.trimmed();
         auto section =
@@ -283,8 +282,7 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
     QString body;
     QString contents;
     for (int i = 0; i < sections.size(); ++i) {
-        const QString name =
-            sections.at(i).category.isEmpty() ? QStringLiteral("Without a category") : sections.at(i).category;
+        const QString name = sections.at(i).category.isEmpty() ? tr("Without a category") : sections.at(i).category;
         const QString anchor = QStringLiteral("section-%1").arg(i + 1);
         contents += QStringLiteral("<li><a href=\"#%1\">%2</a></li>\n").arg(anchor, html(name));
         body += QStringLiteral("<section id=\"%1\">\n<h2>%2</h2>\n%3</section>\n")
@@ -293,7 +291,7 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
 
     const QString pageTitle = html(QFileInfo(document.path()).fileName());
     const QString page =
-        QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
+        QStringLiteral("<!DOCTYPE html>\n<html lang=\"%6\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                        "<style>\nbody { font-family: sans-serif; margin: 2em; }\n"
                        "article { border-top: 1px solid #ccc; padding: 0.5em 0 1em; }\n"
                        "h3 { margin-bottom: 0.2em; }\n.meta { color: #555; margin-top: 0; }\n"
@@ -304,15 +302,15 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
                        ".summary { font-family: monospace; }\n</style>\n</head>\n<body>\n<h1>%1</h1>\n"
                        "<p class=\"summary\">%2</p>\n%3<ul>\n%4</ul>\n%5</body>\n</html>\n")
             .arg(pageTitle, html(summary),
-                 diagnosticLines.isEmpty()
-                     ? QString()
-                     : QStringLiteral("<details><summary>diagnostics</summary><pre>%1</pre></details>\n")
-                           .arg(diagnosticLines),
-                 contents, body);
+                 diagnosticLines.isEmpty() ? QString()
+                                           : QStringLiteral("<details><summary>%1</summary><pre>%2</pre></details>\n")
+                                                 .arg(html(tr("diagnostics")), diagnosticLines),
+                 contents, body,
+                 //: The language code of the gallery page's own words.
+                 tr("en"));
     QFile index(dir.filePath(QStringLiteral("index.html")));
     const QByteArray bytes = page.toUtf8();
     if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate) || index.write(bytes) != bytes.size())
-        return inputError(
-            QStringLiteral("veltemplate: cannot write %1: %2").arg(index.fileName(), index.errorString()));
+        return inputError(tr("veltemplate: cannot write %1: %2").arg(index.fileName(), index.errorString()));
     return Success;
 }

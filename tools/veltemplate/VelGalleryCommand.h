@@ -15,6 +15,8 @@ class VelItemSession;
 // representative drag. The check summary of the collection heads the page.
 class VelGalleryCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelGalleryCommand)
+
 public:
     VelGalleryCommand();
 

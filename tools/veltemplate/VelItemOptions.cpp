@@ -3,16 +3,15 @@
 #include "VelToolCommand.h"
 
 VelItemOptions::VelItemOptions()
-    : stateOption(QStringLiteral("state"), QStringLiteral("Restore this saved state (JSON) first, with fromJSONObj."),
+    : stateOption(QStringLiteral("state"), tr("Restore this saved state (JSON) first, with fromJSONObj."),
                   QStringLiteral("file.json")),
       dragOption(QStringLiteral("drag"),
-                 QStringLiteral("One drag step of control point NAME to (X, Y) in item coordinates; repeatable, "
-                                "applied in order."),
+                 tr("One drag step of control point NAME to (X, Y) in item coordinates; repeatable, "
+                    "applied in order."),
                  QStringLiteral("NAME=X,Y")),
-      rotateOption(QStringLiteral("rotate"), QStringLiteral("Rotate the item by DEG degrees about its centre."),
+      rotateOption(QStringLiteral("rotate"), tr("Rotate the item by DEG degrees about its centre."),
                    QStringLiteral("DEG")),
-      scaleOption(QStringLiteral("scale"), QStringLiteral("Scale the item by SX and SY about its centre."),
-                  QStringLiteral("SX,SY"))
+      scaleOption(QStringLiteral("scale"), tr("Scale the item by SX and SY about its centre."), QStringLiteral("SX,SY"))
 {}
 
 void VelItemOptions::addOptions(QCommandLineParser& parser) const
@@ -31,19 +30,21 @@ bool VelItemOptions::read(const QCommandLineParser& parser, QString& error)
         double x = 0.0;
         double y = 0.0;
         if (equals <= 0 || !VelToolCommand::readPair(text.mid(equals + 1), x, y)) {
-            error = QStringLiteral("--drag needs NAME=X,Y, not \"%1\"").arg(text);
+            error = tr("%1 needs %2, not \"%3\"").arg(QStringLiteral("--drag"), QStringLiteral("NAME=X,Y"), text);
             return false;
         }
         drags.append({text.left(equals), QPointF(x, y)});
     }
     rotates = parser.isSet(rotateOption);
     if (rotates && !VelToolCommand::readNumber(parser.value(rotateOption), angle)) {
-        error = QStringLiteral("--rotate needs a number of degrees, not \"%1\"").arg(parser.value(rotateOption));
+        error =
+            tr("%1 needs a number of degrees, not \"%2\"").arg(QStringLiteral("--rotate"), parser.value(rotateOption));
         return false;
     }
     scales = parser.isSet(scaleOption);
     if (scales && !VelToolCommand::readPair(parser.value(scaleOption), scaleX, scaleY)) {
-        error = QStringLiteral("--scale needs SX,SY, not \"%1\"").arg(parser.value(scaleOption));
+        error = tr("%1 needs %2, not \"%3\"")
+                    .arg(QStringLiteral("--scale"), QStringLiteral("SX,SY"), parser.value(scaleOption));
         return false;
     }
     return true;

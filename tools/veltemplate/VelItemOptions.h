@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 #include <QVector>
@@ -10,6 +11,8 @@
 // state, drag control points, rotate and scale.
 class VelItemOptions
 {
+    Q_DECLARE_TR_FUNCTIONS(VelItemOptions)
+
 public:
     struct Drag
     {

@@ -37,7 +37,7 @@ int VelItemRenderer::resolution()
 bool VelItemRenderer::layout(const QRectF& box, Layout& result, QString& error) const
 {
     if (!(box.width() > 0.0) || !(box.height() > 0.0)) {
-        error = QStringLiteral("the item has an empty box");
+        error = tr("the item has an empty box");
         return false;
     }
     double scale = zoom;
@@ -58,7 +58,7 @@ bool VelItemRenderer::layout(const QRectF& box, Layout& result, QString& error) 
     }
     const QSize size(int(std::ceil(w - 1e-9)), int(std::ceil(h - 1e-9)));
     if (!(w <= maxSide && h <= maxSide)) {
-        error = QStringLiteral("the picture would be %1 x %2 pixels; each side is limited to %3")
+        error = tr("the picture would be %1 x %2 pixels; each side is limited to %3")
                     .arg(w, 0, 'f', 0)
                     .arg(h, 0, 'f', 0)
                     .arg(maxSide);
@@ -98,7 +98,7 @@ bool VelItemRenderer::render(const VelItemSession& session, const QString& path,
         return false;
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        error = QStringLiteral("veltemplate: cannot write %1: %2").arg(path, file.errorString());
+        error = tr("veltemplate: cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     const int dpi = resolution();
@@ -121,7 +121,7 @@ bool VelItemRenderer::render(const VelItemSession& session, const QString& path,
         generator.setViewBox(QRect(QPoint(0, 0), plan.size));
         generator.setResolution(dpi);
         generator.setTitle(session.type());
-        generator.setDescription(QStringLiteral("Drawn by veltemplate"));
+        generator.setDescription(tr("Drawn by veltemplate"));
         QPainter painter(&generator);
         paint(session, painter, plan);
         break;
@@ -140,7 +140,7 @@ bool VelItemRenderer::render(const VelItemSession& session, const QString& path,
     }
     file.close();
     if (!written || file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("veltemplate: cannot write %1: %2").arg(path, file.errorString());
+        error = tr("veltemplate: cannot write %1: %2").arg(path, file.errorString());
         return false;
     }
     return true;

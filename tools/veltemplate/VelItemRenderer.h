@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QRectF>
 #include <QSize>
 #include <QString>
@@ -16,6 +17,8 @@ class VelItemSession;
 // into a PNG, SVG or PDF file.
 class VelItemRenderer
 {
+    Q_DECLARE_TR_FUNCTIONS(VelItemRenderer)
+
 public:
     enum class Format
     {

@@ -49,16 +49,16 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
         ++step;
         if (!engine().getEditor(drag.name)) {
             const QStringList names = controlPointNames();
-            error = QStringLiteral("type \"%1\" has no control point \"%2\"%3 (%4)")
+            error = tr("type \"%1\" has no control point \"%2\"%3 (%4)")
                         .arg(typeName, drag.name, VelSuggestion::didYouMean(drag.name, names),
-                             names.isEmpty() ? QStringLiteral("it has none")
-                                             : QStringLiteral("control points: ") + names.join(QStringLiteral(", ")));
+                             names.isEmpty() ? tr("it has none")
+                                             : tr("control points: %1").arg(names.join(QStringLiteral(", "))));
             return false;
         }
         itemPointer->setParameters(drag.name, drag.point);
         const QStringList& conditions = engine().getRefusal();
         if (!conditions.isEmpty())
-            refused.append(QStringLiteral("step %1: %2 to (%3, %4) refused: %5")
+            refused.append(tr("step %1: %2 to (%3, %4) refused: %5")
                                .arg(step)
                                .arg(drag.name)
                                .arg(drag.point.x(), 0, 'g', 12)
@@ -78,20 +78,18 @@ bool VelItemSession::restoreState(const QString& file, QString& error)
 {
     QFile input(file);
     if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(file, input.errorString());
+        error = tr("veltemplate: cannot read %1: %2").arg(file, input.errorString());
         return false;
     }
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(input.readAll(), &parseError);
     if (parseError.error != QJsonParseError::NoError) {
-        error = QStringLiteral("%1: not valid JSON at offset %2: %3")
-                    .arg(file)
-                    .arg(parseError.offset)
-                    .arg(parseError.errorString());
+        error =
+            tr("%1: not valid JSON at offset %2: %3").arg(file).arg(parseError.offset).arg(parseError.errorString());
         return false;
     }
     if (!json.isObject()) {
-        error = QStringLiteral("%1: the saved state must be a JSON object").arg(file);
+        error = tr("%1: the saved state must be a JSON object").arg(file);
         return false;
     }
     QJsonObject state = json.object();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QRectF>
 #include <QString>
@@ -15,6 +16,8 @@ class VelVectorium;
 // the stand-in framework, from the collection element and the type.
 class VelItemSession
 {
+    Q_DECLARE_TR_FUNCTIONS(VelItemSession)
+
 public:
     VelItemSession(const QDomElement& collection, const QString& type);
     ~VelItemSession();

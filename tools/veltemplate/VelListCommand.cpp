@@ -7,12 +7,12 @@ VelListCommand::VelListCommand() : VelToolCommand(QStringLiteral("list"))
 
 QString VelListCommand::description() const
 {
-    return QStringLiteral("Print the type ids of a template collection, one per line, in document order.");
+    return tr("Print the type ids of a template collection, one per line, in document order.");
 }
 
 QVector<VelToolCommand::Positional> VelListCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")}};
 }
 
 int VelListCommand::run(const QCommandLineParser&, const QStringList& arguments)

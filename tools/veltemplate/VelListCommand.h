@@ -5,6 +5,8 @@
 // veltemplate list COLLECTION: the type ids, one per line.
 class VelListCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelListCommand)
+
 public:
     VelListCommand();
 

@@ -20,30 +20,30 @@ bool readSide(const QString& text, int& value)
 VelRenderCommand::VelRenderCommand()
     : VelToolCommand(QStringLiteral("render")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                   QStringLiteral("The picture to write; its extension chooses the format."), QStringLiteral("OUT")),
-      formatOption(QStringLiteral("format"), QStringLiteral("png, svg or pdf, whatever OUT's extension says."),
+                   tr("The picture to write; its extension chooses the format."), QStringLiteral("OUT")),
+      formatOption(QStringLiteral("format"), tr("png, svg or pdf, whatever OUT's extension says."),
                    QStringLiteral("format")),
-      widthOption(QStringLiteral("width"), QStringLiteral("Width in pixels (the height follows unless given)."),
+      widthOption(QStringLiteral("width"), tr("Width in pixels (the height follows unless given)."),
                   QStringLiteral("pixels")),
-      heightOption(QStringLiteral("height"), QStringLiteral("Height in pixels (the width follows unless given)."),
+      heightOption(QStringLiteral("height"), tr("Height in pixels (the width follows unless given)."),
                    QStringLiteral("pixels")),
-      zoomOption(QStringLiteral("zoom"), QStringLiteral("Pixels per item unit (default 1)."), QStringLiteral("factor")),
-      backgroundOption(QStringLiteral("background"), QStringLiteral("Background colour (default transparent)."),
+      zoomOption(QStringLiteral("zoom"), tr("Pixels per item unit (default 1)."), QStringLiteral("factor")),
+      backgroundOption(QStringLiteral("background"), tr("Background colour (default transparent)."),
                        QStringLiteral("COLOR")),
-      modeOption(QStringLiteral("mode"), QStringLiteral("The item's state value: 1 shows the control points."),
+      modeOption(QStringLiteral("mode"), tr("The item's state value: 1 shows the control points."),
                  QStringLiteral("0|1"), QStringLiteral("0"))
 {}
 
 QString VelRenderCommand::description() const
 {
-    return QStringLiteral("Paint one type of a template collection to PNG, SVG or PDF. The picture shows the "
-                          "item's box at one pixel per item unit, times --zoom.");
+    return tr("Paint one type of a template collection to PNG, SVG or PDF. The picture shows the "
+              "item's box at one pixel per item unit, times --zoom.");
 }
 
 QVector<VelToolCommand::Positional> VelRenderCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")},
-            {QStringLiteral("type"), QStringLiteral("The type id to paint."), QStringLiteral("TYPE")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")},
+            {QStringLiteral("type"), tr("The type id to paint."), QStringLiteral("TYPE")}};
 }
 
 void VelRenderCommand::addOptions(QCommandLineParser& parser)
@@ -63,40 +63,42 @@ int VelRenderCommand::run(const QCommandLineParser& parser, const QStringList& a
 {
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(QStringLiteral("missing -o OUT"));
+        return usageError(tr("missing %1").arg(QStringLiteral("-o OUT")));
     VelItemRenderer::Format format = VelItemRenderer::Format::Png;
     const QString formatName = parser.isSet(formatOption) ? parser.value(formatOption) : QFileInfo(output).suffix();
     if (!VelItemRenderer::formatFromName(formatName, format)) {
-        return usageError(
-            parser.isSet(formatOption)
-                ? QStringLiteral("unknown format \"%1\" (png, svg or pdf)").arg(formatName)
-                : QStringLiteral("cannot tell the format of \"%1\"; use --format png, svg or pdf").arg(output));
+        return usageError(parser.isSet(formatOption)
+                              ? tr("unknown format \"%1\" (png, svg or pdf)").arg(formatName)
+                              : tr("cannot tell the format of \"%1\"; use --format png, svg or pdf").arg(output));
     }
 
     VelItemRenderer renderer;
     if (parser.isSet(widthOption) && !readSide(parser.value(widthOption), renderer.width))
-        return usageError(QStringLiteral("--width needs a whole number of pixels from 1 to %1, not \"%2\"")
+        return usageError(tr("%1 needs a whole number of pixels from 1 to %2, not \"%3\"")
+                              .arg(QStringLiteral("--width"))
                               .arg(VelItemRenderer::maxSide)
                               .arg(parser.value(widthOption)));
     if (parser.isSet(heightOption) && !readSide(parser.value(heightOption), renderer.height))
-        return usageError(QStringLiteral("--height needs a whole number of pixels from 1 to %1, not \"%2\"")
+        return usageError(tr("%1 needs a whole number of pixels from 1 to %2, not \"%3\"")
+                              .arg(QStringLiteral("--height"))
                               .arg(VelItemRenderer::maxSide)
                               .arg(parser.value(heightOption)));
     if (parser.isSet(zoomOption)) {
         if (parser.isSet(widthOption) || parser.isSet(heightOption))
-            return usageError(QStringLiteral("--zoom cannot be combined with --width or --height"));
-        if (!readNumber(parser.value(zoomOption), renderer.zoom) || renderer.zoom <= 0.0)
             return usageError(
-                QStringLiteral("--zoom needs a positive number, not \"%1\"").arg(parser.value(zoomOption)));
+                tr("%1 cannot be combined with %2 or %3")
+                    .arg(QStringLiteral("--zoom"), QStringLiteral("--width"), QStringLiteral("--height")));
+        if (!readNumber(parser.value(zoomOption), renderer.zoom) || renderer.zoom <= 0.0)
+            return usageError(positiveNumberNeeded(QStringLiteral("--zoom"), parser.value(zoomOption)));
     }
     if (parser.isSet(backgroundOption)) {
         renderer.background = QColor(parser.value(backgroundOption));
         if (!renderer.background.isValid())
-            return usageError(QStringLiteral("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
+            return usageError(tr("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
     }
     const QString mode = parser.value(modeOption);
     if (mode != QLatin1String("0") && mode != QLatin1String("1"))
-        return usageError(QStringLiteral("--mode needs 0 or 1, not \"%1\"").arg(mode));
+        return usageError(tr("%1 needs 0 or 1, not \"%2\"").arg(QStringLiteral("--mode"), mode));
     QString error;
     if (!itemOptions.read(parser, error))
         return usageError(error);

@@ -6,6 +6,8 @@
 // veltemplate render COLLECTION TYPE -o OUT: the item painted to PNG, SVG or PDF.
 class VelRenderCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelRenderCommand)
+
 public:
     VelRenderCommand();
 

@@ -62,5 +62,5 @@ QString VelSuggestion::nearest(const QString& word, const QStringList& candidate
 QString VelSuggestion::didYouMean(const QString& word, const QStringList& candidates)
 {
     const QString best = nearest(word, candidates);
-    return best.isEmpty() ? QString() : QStringLiteral(" (did you mean \"%1\"?)").arg(best);
+    return best.isEmpty() ? QString() : tr(" (did you mean \"%1\"?)").arg(best);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -9,6 +10,8 @@
 // length. Ties go to the earlier candidate.
 class VelSuggestion
 {
+    Q_DECLARE_TR_FUNCTIONS(VelSuggestion)
+
 public:
     VelSuggestion() = delete;
 

@@ -9,13 +9,13 @@ VelSummaryCommand::VelSummaryCommand() : VelToolCommand(QStringLiteral("summary"
 
 QString VelSummaryCommand::description() const
 {
-    return QStringLiteral("Load and evaluate every type of a template collection and print, per type, the number "
-                          "of parts, definitions, editors, builds and texts.");
+    return tr("Load and evaluate every type of a template collection and print, per type, the number "
+              "of parts, definitions, editors, builds and texts.");
 }
 
 QVector<VelToolCommand::Positional> VelSummaryCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")}};
 }
 
 void VelSummaryCommand::addOptions(QCommandLineParser& parser)
@@ -31,9 +31,11 @@ int VelSummaryCommand::run(const QCommandLineParser&, const QStringList& argumen
     for (const QString& type : document.typeIds()) {
         VelDisciplineItem item(document.collection(), type);
         const VelVectorium* engine = item.getEngine();
-        out() << type << ": parts " << engine->getParts().size() << ", definitions " << engine->getDefines().size()
-              << ", editors " << engine->getEditors().size() << ", builds " << engine->getBuilds().size() << ", texts "
-              << engine->getTexts().size() << "\n";
+        out() << tr("%1: parts %2, definitions %3, editors %4, builds %5, texts %6")
+                     .arg(type, QString::number(engine->getParts().size()),
+                          QString::number(engine->getDefines().size()), QString::number(engine->getEditors().size()),
+                          QString::number(engine->getBuilds().size()), QString::number(engine->getTexts().size()))
+              << "\n";
     }
     return Success;
 }

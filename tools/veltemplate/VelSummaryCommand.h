@@ -6,6 +6,8 @@
 // how many elements of each registry the engine made.
 class VelSummaryCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelSummaryCommand)
+
 public:
     VelSummaryCommand();
 

@@ -94,10 +94,11 @@ QVector<VelDiagnostic> VelTemplateChecker::checkCollection() const
         const QString id = entry.attribute(QStringLiteral("id"));
         if (id.isEmpty()) {
             found.append({Severity::Warning, at.line, at.column, QString(),
-                          QStringLiteral("type entry <%1> has no \"id\"; no item can select it").arg(entry.tagName())});
+                          tr("type entry <%1> has no %2; no item can select it")
+                              .arg(entry.tagName(), quoted(QStringLiteral("id")))});
         } else if (first.contains(id)) {
             found.append({Severity::Warning, at.line, at.column, id,
-                          QStringLiteral("type \"%1\" appears again (first at line %2); only the first is loaded")
+                          tr("type \"%1\" appears again (first at line %2); only the first is loaded")
                               .arg(id)
                               .arg(document.position(first.value(id)).line)});
         } else {
@@ -203,13 +204,14 @@ void VelTemplateChecker::walk(const QDomElement& entry)
                 coverage->count(VelVocabularyCoverage::elementKinds(), tag);
             scanLogic(child);
         } else if (Vocabulary::logicTags().contains(tag)) {
-            report(Severity::Error, child, QStringLiteral("<%1> outside a <logic> block is ignored").arg(tag));
+            report(Severity::Error, child,
+                   tr("<%1> outside a <%2> block is ignored").arg(tag, QStringLiteral("logic")));
             if (tag == QLatin1String("define"))
                 addSymbol(child, Vocabulary::findDefineType(child.attribute(QStringLiteral("type"))), Where::Ignored,
                           QString());
         } else {
             report(Severity::Warning, child,
-                   QStringLiteral("unknown tag <%1> is ignored with its content%2")
+                   tr("unknown tag <%1> is ignored with its content%2")
                        .arg(tag, VelSuggestion::didYouMean(tag, Vocabulary::elementTags())));
         }
         frame.child = child.nextSiblingElement();
@@ -222,8 +224,8 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
         const QString tag = child.tagName();
         if (!Vocabulary::logicTags().contains(tag)) {
             report(Severity::Error, child,
-                   QStringLiteral("unknown tag <%1> in a <logic> block is ignored%2 (known: %3)")
-                       .arg(tag, VelSuggestion::didYouMean(tag, Vocabulary::logicTags()),
+                   tr("unknown tag <%1> in a <%2> block is ignored%3 (known: %4)")
+                       .arg(tag, QStringLiteral("logic"), VelSuggestion::didYouMean(tag, Vocabulary::logicTags()),
                             knownWords(Vocabulary::logicTags())));
             continue;
         }
@@ -231,8 +233,8 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
             coverage->count(VelVocabularyCoverage::elementKinds(), tag);
         for (QDomElement nested = child.firstChildElement(); !nested.isNull(); nested = nested.nextSiblingElement())
             report(Severity::Warning, nested,
-                   QStringLiteral("<%1> inside <%2> is ignored; logic elements stand directly in <logic>")
-                       .arg(nested.tagName(), tag));
+                   tr("<%1> inside <%2> is ignored; logic elements stand directly in <%3>")
+                       .arg(nested.tagName(), tag, QStringLiteral("logic")));
 
         if (tag == QLatin1String("define")) {
             const QString defineType = child.attribute(QStringLiteral("type"));
@@ -241,13 +243,17 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
                 QStringList types;
                 for (const Vocabulary::ElementKind& k : Vocabulary::defineTypes())
                     types.append(k.word);
-                report(Severity::Error, child,
-                       QStringLiteral("define %1: %2; nothing is created%3 (types: %4)")
-                           .arg(nameOf(child),
-                                child.hasAttribute(QStringLiteral("type"))
-                                    ? QStringLiteral("unknown type ") + quoted(defineType)
-                                    : QStringLiteral("no \"type\""),
-                                VelSuggestion::didYouMean(defineType, types), knownWords(types)));
+                const QString subject = QStringLiteral("define %1").arg(nameOf(child));
+                if (child.hasAttribute(QStringLiteral("type")))
+                    report(Severity::Error, child,
+                           tr("%1: unknown type %2; nothing is created%3 (types: %4)")
+                               .arg(subject, quoted(defineType), VelSuggestion::didYouMean(defineType, types),
+                                    knownWords(types)));
+                else
+                    report(Severity::Error, child,
+                           tr("%1: no %2; nothing is created%3 (types: %4)")
+                               .arg(subject, quoted(QStringLiteral("type")),
+                                    VelSuggestion::didYouMean(defineType, types), knownWords(types)));
                 addSymbol(child, nullptr, Where::Unknown, QString());
                 continue;
             }
@@ -275,15 +281,13 @@ void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
         const QString value = element.attribute(name);
         if (element.hasAttribute(name) && !isNumber(value))
             report(Severity::Error, element,
-                   QStringLiteral("%1: %2 %3 is not a plain number; units and trailing characters are not read, so "
-                                  "it reads as 0")
+                   tr("%1: %2 %3 is not a plain number; units and trailing characters are not read, so it reads as 0")
                        .arg(subject, name, quoted(value)));
     }
     if (element.hasAttribute(QStringLiteral("transform")))
         report(Severity::Warning, element,
-               QStringLiteral("%1: \"transform\" is not read; parts take their matrix only from \"transform\" edit "
-                              "actions")
-                   .arg(subject));
+               tr("%1: %2 is not read; parts take their matrix only from %2 edit actions")
+                   .arg(subject, quoted(QStringLiteral("transform"))));
     if (tag == QLatin1String("polyline") || tag == QLatin1String("polygon")) {
         checkPointList(element, subject);
     } else if (tag == QLatin1String("path")) {
@@ -291,20 +295,21 @@ void VelTemplateChecker::checkPartAttributes(const QDomElement& element)
         static const QRegularExpression blankNumbers(QStringLiteral("[0-9.]\\s+[-+.0-9]"));
         if (blankNumbers.match(data).hasMatch())
             report(Severity::Warning, element,
-                   QStringLiteral("%1: \"d\" separates numbers by blanks, which the parser removes (M10 20 reads as "
-                                  "M1020); separate them by commas")
-                       .arg(subject));
+                   tr("%1: %2 separates numbers by blanks, which the parser removes (%3 reads as %4); separate them by "
+                      "commas")
+                       .arg(subject, quoted(QStringLiteral("d")), QStringLiteral("M10 20"), QStringLiteral("M1020")));
         static const QRegularExpression unsupported(QStringLiteral("[ABDFGIJKN-UW-Yabdfgijkn-uw-y]"));
         const QRegularExpressionMatch skipped = unsupported.match(data);
         if (skipped.hasMatch())
             report(Severity::Warning, element,
-                   QStringLiteral("%1: \"d\" command %2 is not supported and is skipped (M, L, H, V, C, Z and their "
-                                  "relative forms are)")
-                       .arg(subject, quoted(skipped.captured(0))));
+                   tr("%1: %2 command %3 is not supported and is skipped (%4 and their relative forms are)")
+                       .arg(subject, quoted(QStringLiteral("d")), quoted(skipped.captured(0)),
+                            QStringLiteral("M, L, H, V, C, Z")));
         static const QRegularExpression exponent(QStringLiteral("[0-9.][eE][-+]?[0-9]"));
         if (exponent.match(data).hasMatch())
             report(Severity::Warning, element,
-                   QStringLiteral("%1: \"d\" uses an exponent, which the parser does not read").arg(subject));
+                   tr("%1: %2 uses an exponent, which the parser does not read")
+                       .arg(subject, quoted(QStringLiteral("d"))));
         checkPathData(element, subject);
     }
 }
@@ -321,19 +326,17 @@ void VelTemplateChecker::checkPointList(const QDomElement& element, const QStrin
         const QStringList xy = piece.split(QLatin1Char(','));
         QString problem;
         if (xy.size() < 2)
-            problem = QStringLiteral("has no \",\", so it is skipped and the points after it move up");
+            problem = tr("has no \",\", so it is skipped and the points after it move up");
         else if (xy.size() > 2)
-            problem = QStringLiteral("has more than two numbers; those after the second are dropped (separate pairs "
-                                     "by one blank)");
+            problem = tr("has more than two numbers; those after the second are dropped (separate pairs by one blank)");
         else if (!isNumber(xy.at(0)) || !isNumber(xy.at(1)))
-            problem = QStringLiteral("holds %1, which is not a plain number (it reads as 0)")
+            problem = tr("holds %1, which is not a plain number (it reads as 0)")
                           .arg(quoted(isNumber(xy.at(0)) ? xy.at(1) : xy.at(0)));
         if (!problem.isEmpty()) {
-            report(Severity::Error, element,
-                   QStringLiteral("%1: \"points\" piece %2 (pair %3) %4")
-                       .arg(subject, quoted(piece))
-                       .arg(pair + 1)
-                       .arg(problem));
+            report(
+                Severity::Error, element,
+                tr("%1: %2 piece %3 (pair %4) %5")
+                    .arg(subject, quoted(QStringLiteral("points")), quoted(piece), QString::number(pair + 1), problem));
             return;
         }
         ++pair;
@@ -364,7 +367,8 @@ void VelTemplateChecker::checkPathData(const QDomElement& element, const QString
     static const QRegularExpression number(QStringLiteral("^-?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
     const auto fail = [&](int at, const QString& what) {
         report(Severity::Error, element,
-               QStringLiteral("%1: \"d\" at character %2: %3").arg(subject).arg(origin.value(at, 0) + 1).arg(what));
+               tr("%1: %2 at character %3: %4")
+                   .arg(subject, quoted(QStringLiteral("d")), QString::number(origin.value(at, 0) + 1), what));
     };
     int i = 0;
     while (i < text.size()) {
@@ -374,11 +378,10 @@ void VelTemplateChecker::checkPathData(const QDomElement& element, const QString
                 ++i;
             const QString skipped = text.mid(from, i - from);
             if (!skipped.trimmed().isEmpty()) {
-                fail(from, QStringLiteral("%1 stands outside any command and is skipped%2")
+                fail(from, tr("%1 stands outside any command and is skipped%2")
                                .arg(quoted(skipped.trimmed()),
-                                    from == 0 ? QStringLiteral(" (path data starts with a command letter)")
-                                              : QStringLiteral(" (a \"+\" or another character ends the numbers of "
-                                                               "a command)")));
+                                    from == 0 ? tr(" (path data starts with a command letter)")
+                                              : tr(" (a \"+\" or another character ends the numbers of a command)")));
                 return;
             }
             continue;
@@ -395,14 +398,14 @@ void VelTemplateChecker::checkPathData(const QDomElement& element, const QString
             continue; // reported as unsupported
         if (upper == QLatin1Char('Z')) {
             if (!run.isEmpty()) {
-                fail(at, QStringLiteral("%1: Z takes no numbers; they are skipped").arg(command));
+                fail(at, tr("%1: %2 takes no numbers; they are skipped").arg(command, QStringLiteral("Z")));
                 return;
             }
             continue;
         }
         if (upper == QLatin1Char('H') || upper == QLatin1Char('V')) {
             if (!number.match(run).hasMatch()) {
-                fail(at, QStringLiteral("%1: %2 needs exactly one number; it reads as 0").arg(command, QString(upper)));
+                fail(at, tr("%1: %2 needs exactly one number; it reads as 0").arg(command, QString(upper)));
                 return;
             }
             continue;
@@ -412,42 +415,37 @@ void VelTemplateChecker::checkPathData(const QDomElement& element, const QString
         const QStringList numbers = spaced.split(QLatin1Char(','), Qt::SkipEmptyParts);
         for (const QString& n : numbers) {
             if (!number.match(n).hasMatch()) {
-                fail(at, QStringLiteral("%1: %2 is a malformed number (it reads as 0)").arg(command, quoted(n)));
+                fail(at, tr("%1: %2 is a malformed number (it reads as 0)").arg(command, quoted(n)));
                 return;
             }
         }
         if (upper == QLatin1Char('C')) {
             if (numbers.size() < 6) {
-                fail(at, QStringLiteral("%1 has %2 numbers; a curve needs three pairs, so the command is skipped")
+                fail(at, tr("%1 has %2 numbers; a curve needs three pairs, so the command is skipped")
                              .arg(command)
                              .arg(numbers.size()));
                 return;
             }
             if (numbers.size() % 2 != 0) {
-                fail(
-                    at,
-                    QStringLiteral("%1 has an odd count of numbers; the last one dangles and is dropped").arg(command));
+                fail(at, tr("%1 has an odd count of numbers; the last one dangles and is dropped").arg(command));
                 return;
             }
             if (numbers.size() > 6)
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: \"d\" at character %2: %3 has %4 pairs; only the first curve is drawn "
-                                      "(write one C per curve)")
-                           .arg(subject)
-                           .arg(origin.value(at, 0) + 1)
-                           .arg(command)
-                           .arg(numbers.size() / 2));
+                       tr("%1: %2 at character %3: %4 has %5 pairs; only the first curve is drawn (write one %6 per "
+                          "curve)")
+                           .arg(subject, quoted(QStringLiteral("d")), QString::number(origin.value(at, 0) + 1), command,
+                                QString::number(numbers.size() / 2), QStringLiteral("C")));
             continue;
         }
         if (numbers.size() < 2) {
-            fail(at, QStringLiteral("%1 has %2; %3 needs x,y, so the command is skipped")
-                         .arg(command, numbers.isEmpty() ? QStringLiteral("no number") : QStringLiteral("one number"),
-                              QString(letter)));
+            fail(at, (numbers.isEmpty() ? tr("%1 has no number; %2 needs x,y, so the command is skipped")
+                                        : tr("%1 has one number; %2 needs x,y, so the command is skipped"))
+                         .arg(command, QString(letter)));
             return;
         }
         if (numbers.size() > 2) {
-            fail(at, QStringLiteral("%1 has %2 numbers; %3 takes one pair, the others are dropped (write one %3 per "
-                                    "point)")
+            fail(at, tr("%1 has %2 numbers; %3 takes one pair, the others are dropped (write one %3 per point)")
                          .arg(command)
                          .arg(numbers.size())
                          .arg(QString(letter)));
@@ -463,7 +461,7 @@ void VelTemplateChecker::checkTypeEntry(const QDomElement& entry)
     for (const QString& name : attributeNames(entry)) {
         if (!known.contains(name))
             report(Severity::Warning, entry,
-                   QStringLiteral("type entry: unknown attribute %1%2 (attributes: %3)")
+                   tr("type entry: unknown attribute %1%2 (attributes: %3)")
                        .arg(quoted(name), VelSuggestion::didYouMean(name, known), knownWords(known)));
     }
     QStringList lacking;
@@ -471,10 +469,12 @@ void VelTemplateChecker::checkTypeEntry(const QDomElement& entry)
         if (entry.attribute(name).trimmed().isEmpty())
             lacking.append(quoted(name));
     }
-    if (!lacking.isEmpty())
+    if (lacking.size() == 1)
         report(Severity::Warning, entry,
-               QStringLiteral("type entry has no %1, which boards and galleries show")
-                   .arg(lacking.join(QStringLiteral(" and no "))));
+               tr("type entry has no %1, which boards and galleries show").arg(lacking.at(0)));
+    else if (lacking.size() == 2)
+        report(Severity::Warning, entry,
+               tr("type entry has no %1 and no %2, which boards and galleries show").arg(lacking.at(0), lacking.at(1)));
 }
 
 // ---------------------------------------------------------------- lookups
@@ -529,18 +529,17 @@ const VelTemplateChecker::Build* VelTemplateChecker::findBuild(const QString& id
 QString VelTemplateChecker::missing(const QString& id) const
 {
     if (id.isEmpty())
-        return QStringLiteral("is empty");
+        return tr("is empty");
     for (int i : symbolsById.value(id)) {
         const Symbol& s = symbols.at(i);
         switch (s.where) {
         case Where::InGroup:
-            return QStringLiteral("names %1, a part inside group %2, which lookups do not find")
-                .arg(quoted(id), quoted(s.group));
+            return tr("names %1, a part inside group %2, which lookups do not find").arg(quoted(id), quoted(s.group));
         case Where::Unknown:
-            return QStringLiteral("names define %1 of unknown type %2, which creates nothing")
-                .arg(quoted(id), quoted(s.element.attribute(QStringLiteral("type"))));
+            return tr("names %1 %2 of unknown type %3, which creates nothing")
+                .arg(QStringLiteral("define"), quoted(id), quoted(s.element.attribute(QStringLiteral("type"))));
         case Where::Ignored:
-            return QStringLiteral("names %1, which the loader ignores (line %2)")
+            return tr("names %1, which the loader ignores (line %2)")
                 .arg(quoted(id))
                 .arg(document.position(s.element).line);
         case Where::TopLevel:
@@ -548,8 +547,8 @@ QString VelTemplateChecker::missing(const QString& id) const
         }
     }
     if (findBuild(id))
-        return QStringLiteral("names build %1; builds are not elements").arg(quoted(id));
-    return QStringLiteral("names no element") + VelSuggestion::didYouMean(id, scope);
+        return tr("names %1 %2; builds are not elements").arg(QStringLiteral("build"), quoted(id));
+    return tr("names no element%1").arg(VelSuggestion::didYouMean(id, scope));
 }
 
 QString VelTemplateChecker::nameOf(const QDomElement& element) const
@@ -558,7 +557,7 @@ QString VelTemplateChecker::nameOf(const QDomElement& element) const
     if (!id.isEmpty())
         return quoted(id);
     const VelTemplateDocument::Position at = document.position(element);
-    return QStringLiteral("without id (<%1> at line %2, column %3)").arg(element.tagName()).arg(at.line).arg(at.column);
+    return tr("without id (<%1> at line %2, column %3)").arg(element.tagName()).arg(at.line).arg(at.column);
 }
 
 bool VelTemplateChecker::recordsNoDirection(const Symbol& distance)
@@ -576,16 +575,14 @@ bool VelTemplateChecker::recordsNoDirection(const Symbol& distance)
 
 QString VelTemplateChecker::label(const Symbol& symbol) const
 {
-    return symbol.kind ? symbol.kind->label : QStringLiteral("element");
+    return symbol.kind ? Vocabulary::labelOf(*symbol.kind) : tr("element");
 }
 
 QString VelTemplateChecker::where(const Symbol& symbol) const
 {
     if (symbol.id.isEmpty())
         return QStringLiteral("%1 %2").arg(label(symbol), nameOf(symbol.element));
-    return QStringLiteral("%1 %2 (line %3)")
-        .arg(label(symbol), quoted(symbol.id))
-        .arg(document.position(symbol.element).line);
+    return tr("%1 %2 (line %3)").arg(label(symbol), quoted(symbol.id)).arg(document.position(symbol.element).line);
 }
 
 int VelTemplateChecker::pointCount(const Symbol& symbol)
@@ -621,10 +618,9 @@ void VelTemplateChecker::checkDuplicates()
             if (&s == winner || s.where != Where::TopLevel || !s.kind)
                 continue;
             report(Severity::Warning, s.element,
-                   QStringLiteral("id %1 is also the id of %2, which lookups find%3; this %4 is never found by id")
+                   tr("id %1 is also the id of %2, which lookups find%3; this %4 is never found by id")
                        .arg(quoted(s.id), where(*winner),
-                            winner->kind->isPart && !s.kind->isPart ? QStringLiteral(" (parts before definitions)")
-                                                                    : QString(),
+                            winner->kind->isPart && !s.kind->isPart ? tr(" (parts before definitions)") : QString(),
                             label(s)));
         }
     }
@@ -637,7 +633,8 @@ void VelTemplateChecker::checkDefine(int index)
     const QString typeWord = symbol.kind->word;
     const QString subject = QStringLiteral("%1 %2").arg(typeWord, nameOf(element));
     if (symbol.id.isEmpty())
-        report(Severity::Warning, element, QStringLiteral("%1 has no \"id\"; nothing can refer to it").arg(typeWord));
+        report(Severity::Warning, element,
+               tr("%1 has no %2; nothing can refer to it").arg(typeWord, quoted(QStringLiteral("id"))));
 
     const Vocabulary::Method* method = Vocabulary::findMethod(typeWord, symbol.method);
     if (method && coverage)
@@ -653,10 +650,10 @@ void VelTemplateChecker::checkDefine(int index)
         if (n > 0) {
             if (method && n > argumentCount)
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: %2 is not read by %3").arg(subject, name, quoted(symbol.method)));
+                       tr("%1: %2 is not read by %3").arg(subject, name, quoted(symbol.method)));
         } else if (!Vocabulary::defineAttributes().contains(name) && !geometry.contains(name)) {
             report(Severity::Warning, element,
-                   QStringLiteral("%1: attribute %2 is not read%3")
+                   tr("%1: attribute %2 is not read%3")
                        .arg(subject, quoted(name),
                             VelSuggestion::didYouMean(name, Vocabulary::defineAttributes() + geometry)));
         }
@@ -664,18 +661,18 @@ void VelTemplateChecker::checkDefine(int index)
     for (const QString& name : geometry) {
         if (element.hasAttribute(name) && !isNumber(element.attribute(name)))
             report(Severity::Error, element,
-                   QStringLiteral("%1: %2 %3 is not a plain number (it reads as 0)")
+                   tr("%1: %2 %3 is not a plain number (it reads as 0)")
                        .arg(subject, name, quoted(element.attribute(name))));
     }
 
     if (symbol.kind->kind == Kind::CustomizePointDefine) {
         if (element.hasAttribute(QStringLiteral("method")))
             report(Severity::Warning, element,
-                   QStringLiteral("%1: a customizePoint reads no \"method\"; its value is only set from outside")
-                       .arg(subject));
+                   tr("%1: a %2 reads no %3; its value is only set from outside")
+                       .arg(subject, QStringLiteral("customizePoint"), quoted(QStringLiteral("method"))));
         for (const QString& name : attributeNames(element)) {
             if (paraNumber(name) > 0)
-                report(Severity::Warning, element, QStringLiteral("%1: %2 is not read").arg(subject, name));
+                report(Severity::Warning, element, tr("%1: %2 is not read").arg(subject, name));
         }
         return;
     }
@@ -688,13 +685,15 @@ void VelTemplateChecker::checkDefine(int index)
             if (m.type == typeWord)
                 known.append(m.name);
         }
-        report(Severity::Error, element,
-               QStringLiteral("%1: %2; the value never changes from its initial one (methods: %3)")
-                   .arg(subject,
-                        symbol.method.isEmpty() ? QStringLiteral("no \"method\"")
-                                                : QStringLiteral("unknown method ") + quoted(symbol.method) +
-                                                      VelSuggestion::didYouMean(symbol.method, known),
-                        knownWords(known)));
+        if (symbol.method.isEmpty())
+            report(Severity::Error, element,
+                   tr("%1: no %2; the value never changes from its initial one (methods: %3)")
+                       .arg(subject, quoted(QStringLiteral("method")), knownWords(known)));
+        else
+            report(Severity::Error, element,
+                   tr("%1: unknown method %2%3; the value never changes from its initial one (methods: %4)")
+                       .arg(subject, quoted(symbol.method), VelSuggestion::didYouMean(symbol.method, known),
+                            knownWords(known)));
         return;
     }
 
@@ -713,16 +712,15 @@ void VelTemplateChecker::checkDefine(int index)
             }
             if (optionalMissing)
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: %2 is given but an earlier optional argument is not, so it is read in an "
-                                      "earlier place; give every argument before it")
+                       tr("%1: %2 is given but an earlier optional argument is not, so it is read in an earlier place; "
+                          "give every argument before it")
                            .arg(subject, name));
             optionalMissing = false;
         }
         if (argument.presence == Vocabulary::Presence::Required && text.isEmpty()) {
             report(Severity::Error, element,
-                   QStringLiteral("%1: %2 is %3; %4 needs %5 there")
-                       .arg(subject, name, present ? QStringLiteral("empty") : QStringLiteral("missing"),
-                            quoted(symbol.method), Vocabulary::describe(argument.kind)));
+                   (present ? tr("%1: %2 is empty; %3 needs %4 there") : tr("%1: %2 is missing; %3 needs %4 there"))
+                       .arg(subject, name, quoted(symbol.method), Vocabulary::describe(argument.kind)));
             continue;
         }
         if (!present)
@@ -745,7 +743,7 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
         const VelSVGRef ref(text);
         if (ref.hasIndex) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: a line reference takes no \":\" index; it reads as (0, 0)-(0, 0)").arg(prefix));
+                   tr("%1: a line reference takes no \":\" index; it reads as (0, 0)-(0, 0)").arg(prefix));
             return;
         }
         checkElementOfKind(use, text, Kind::LineDefine, Vocabulary::describe(argument.kind));
@@ -764,48 +762,46 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
         if (find(text)) {
             checkElementOfKind(use, text, Kind::DisDefine, Vocabulary::describe(argument.kind));
         } else if (!isNumber(text)) {
-            report(Severity::Error, use.element,
-                   QStringLiteral("%1 %2 and is not a number; expected a distance definition or a number")
-                       .arg(prefix, missing(text)));
+            report(
+                Severity::Error, use.element,
+                tr("%1 %2 and is not a number; expected a distance definition or a number").arg(prefix, missing(text)));
         }
         return;
     case A::Number:
         if (!isNumber(text))
-            report(Severity::Error, use.element, QStringLiteral("%1 is not a number (it reads as 0)").arg(prefix));
+            report(Severity::Error, use.element, tr("%1 is not a number (it reads as 0)").arg(prefix));
         return;
     case A::Integer: {
         bool ok = false;
         text.toInt(&ok);
         if (!ok)
-            report(Severity::Error, use.element,
-                   QStringLiteral("%1 is not a whole number (it reads as 0)").arg(prefix));
+            report(Severity::Error, use.element, tr("%1 is not a whole number (it reads as 0)").arg(prefix));
         return;
     }
     case A::Keyword:
         if (!argument.keywords.contains(text))
             report(Severity::Error, use.element,
-                   QStringLiteral("%1 is not one of %2%3; the value never changes")
+                   tr("%1 is not one of %2%3; the value never changes")
                        .arg(prefix, knownWords(argument.keywords), VelSuggestion::didYouMean(text, argument.keywords)));
         return;
     case A::NumberPair: {
         const QStringList parts = text.split(QLatin1Char(','));
         if (parts.size() != 2)
             report(Severity::Error, use.element,
-                   QStringLiteral("%1 needs two numbers separated by \",\"; without them the point keeps its value")
-                       .arg(prefix));
+                   tr("%1 needs two numbers separated by \",\"; without them the point keeps its value").arg(prefix));
         return;
     }
     case A::Flag:
         if (text != QLatin1String("1") && text != QLatin1String("0"))
             report(Severity::Warning, use.element,
-                   QStringLiteral("%1 is not \"1\", so it means no; write \"0\" or \"1\"").arg(prefix));
+                   tr("%1 is not \"1\", so it means no; write \"0\" or \"1\"").arg(prefix));
         return;
     case A::Colour: {
         bool ok = false;
         const int value = text.toInt(&ok, 16);
         if (!ok || value < 0 || value > 0xffffff)
             report(Severity::Warning, use.element,
-                   QStringLiteral("%1 is not a hexadecimal RGB colour without prefix (it reads as black)").arg(prefix));
+                   tr("%1 is not a hexadecimal RGB colour without prefix (it reads as black)").arg(prefix));
         return;
     }
     case A::Text:
@@ -822,36 +818,36 @@ void VelTemplateChecker::checkPosition(const Use& use, const QString& text)
     const Symbol* target = find(ref.id);
     if (!target) {
         report(Severity::Error, use.element,
-               QStringLiteral("%1 %2; expected a position (it reads as (0, 0))").arg(prefix, missing(ref.id)));
+               tr("%1 %2; expected a position (it reads as (0, 0))").arg(prefix, missing(ref.id)));
         return;
     }
     if (!ref.hasIndex) {
         if (!(target->kind->capabilities & Vocabulary::AnswersPoint)) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1 is %2, which has no \"Point\" (it reads as (0, 0))%3")
-                       .arg(prefix, where(*target),
+                   tr("%1 is %2, which has no %3 (it reads as (0, 0))%4")
+                       .arg(prefix, where(*target), quoted(QStringLiteral("Point")),
                             target->kind->capabilities & Vocabulary::AnswersPoints
-                                ? QStringLiteral("; name one of its points as %1:INDEX").arg(ref.id)
+                                ? tr("; name one of its points as %1:INDEX").arg(ref.id)
                                 : QString()));
             return;
         }
     } else {
         if (!(target->kind->capabilities & Vocabulary::AnswersPoints)) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1 is %2, which has no \"Points\" to index (it reads as (0, 0))")
-                       .arg(prefix, where(*target)));
+                   tr("%1 is %2, which has no %3 to index (it reads as (0, 0))")
+                       .arg(prefix, where(*target), quoted(QStringLiteral("Points"))));
             return;
         }
         int index = 0;
         if (!isIndex(ref.indexText, index)) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: index %2 is not a whole number from 0").arg(prefix, quoted(ref.indexText)));
+                   tr("%1: index %2 is not a whole number from 0").arg(prefix, quoted(ref.indexText)));
             return;
         }
         const int count = pointCount(*target);
         if (count >= 0 && index >= count) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: %2 has %3 points (indices 0 to %4); it reads as (0, 0)")
+                   tr("%1: %2 has %3 points (indices 0 to %4); it reads as (0, 0)")
                        .arg(prefix, where(*target))
                        .arg(count)
                        .arg(count - 1));
@@ -866,11 +862,11 @@ void VelTemplateChecker::checkElementOfKind(const Use& use, const QString& name,
     const QString prefix = QStringLiteral("%1: %2 %3").arg(use.subject, use.attribute, quoted(name));
     const Symbol* target = find(name);
     if (!target) {
-        report(Severity::Error, use.element, QStringLiteral("%1 %2; expected %3").arg(prefix, missing(name), what));
+        report(Severity::Error, use.element, tr("%1 %2; expected %3").arg(prefix, missing(name), what));
         return;
     }
     if (target->kind->kind != kind) {
-        report(Severity::Error, use.element, QStringLiteral("%1 is %2, not %3").arg(prefix, where(*target), what));
+        report(Severity::Error, use.element, tr("%1 is %2, not %3").arg(prefix, where(*target), what));
         return;
     }
     checkOrder(use, name, *target);
@@ -886,15 +882,15 @@ void VelTemplateChecker::checkOrder(const Use& use, const QString& text, const S
     const QString prefix = QStringLiteral("%1: %2 %3").arg(use.subject, use.attribute, quoted(text));
     if (target.element == use.element) {
         report(Severity::Warning, use.element,
-               QStringLiteral("%1 is the definition itself; it reads its own previous value").arg(prefix));
+               tr("%1 is the definition itself; it reads its own previous value").arg(prefix));
     } else if (use.recordsAtCreation) {
         report(Severity::Warning, use.element,
-               QStringLiteral("%1 is created after this definition (%2), so the reference that the method records "
-                              "at creation reads nothing")
+               tr("%1 is created after this definition (%2), so the reference that the method records at creation "
+                  "reads nothing")
                    .arg(prefix, where(target)));
     } else if (!target.kind->isPart) {
         report(Severity::Warning, use.element,
-               QStringLiteral("%1 stands later (%2); this definition reads its value from before the evaluation")
+               tr("%1 stands later (%2); this definition reads its value from before the evaluation")
                    .arg(prefix, where(target)));
     }
 }
@@ -965,8 +961,9 @@ void VelTemplateChecker::checkConcatCycles()
                 for (int k = 0; k <= cycle.size(); ++k)
                     names.append(symbols.at(cycle.at((rotate + k) % cycle.size())).id);
                 report(Severity::Error, symbols.at(first).element,
-                       QStringLiteral("matrix %1: \"concat\" cycle %2; evaluating it never ends")
-                           .arg(quoted(symbols.at(first).id), names.join(QStringLiteral(" -> "))));
+                       tr("%1 %2: %3 cycle %4; evaluating it never ends")
+                           .arg(QStringLiteral("matrix"), quoted(symbols.at(first).id),
+                                quoted(QStringLiteral("concat")), names.join(QStringLiteral(" -> "))));
             }
         }
     }
@@ -981,26 +978,26 @@ void VelTemplateChecker::checkBuild(const Build& build)
     for (const QString& name : attributeNames(element)) {
         if (!Vocabulary::buildAttributes().contains(name))
             report(Severity::Warning, element,
-                   QStringLiteral("%1: attribute %2 is not read%3")
+                   tr("%1: attribute %2 is not read%3")
                        .arg(subject, quoted(name), VelSuggestion::didYouMean(name, Vocabulary::buildAttributes())));
     }
     const Build* first = findBuild(build.id);
     if (first && first->element != element)
         report(Severity::Warning, element,
-               QStringLiteral("%1: a build with this id stands before it (line %2); lookups by id find that one")
+               tr("%1: a build with this id stands before it (line %2); lookups by id find that one")
                    .arg(subject)
                    .arg(document.position(first->element).line));
     const bool customized = element.attribute(QStringLiteral("customize")) == QLatin1String("1");
     if (!element.hasAttribute(QStringLiteral("process"))) {
         if (!customized)
-            report(Severity::Warning, element, QStringLiteral("%1 has no \"process\"; it draws nothing").arg(subject));
+            report(Severity::Warning, element,
+                   tr("%1 has no %2; it draws nothing").arg(subject, quoted(QStringLiteral("process"))));
         return;
     }
     if (customized) {
         report(Severity::Warning, element,
-               QStringLiteral("%1: customize \"1\" has the item supply the outline (empty in this library); the "
-                              "processes are not drawn")
-                   .arg(subject));
+               tr("%1: %2 \"1\" has the item supply the outline (empty in this library); the processes are not drawn")
+                   .arg(subject, QStringLiteral("customize")));
     }
 
     const Use use{element, build.order, subject, QString(), false, false};
@@ -1019,8 +1016,8 @@ void VelTemplateChecker::checkBuild(const Build& build)
         if (piece.isEmpty()) {
             if (!emptyReported)
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: \"process\" has an empty piece (two blanks in a row, or a blank at an end)")
-                           .arg(subject));
+                       tr("%1: %2 has an empty piece (two blanks in a row, or a blank at an end)")
+                           .arg(subject, quoted(QStringLiteral("process"))));
             emptyReported = true;
             continue;
         }
@@ -1030,7 +1027,7 @@ void VelTemplateChecker::checkBuild(const Build& build)
             for (const Vocabulary::BuildAction& a : Vocabulary::buildActions())
                 words.append(a.word);
             report(Severity::Error, element,
-                   QStringLiteral("%1: unknown action %2 in %3%4; it adds nothing (actions: %5)")
+                   tr("%1: unknown action %2 in %3%4; it adds nothing (actions: %5)")
                        .arg(subject, quoted(action), quoted(piece), VelSuggestion::didYouMean(action, words),
                             knownWords(words)));
             continue;
@@ -1039,12 +1036,12 @@ void VelTemplateChecker::checkBuild(const Build& build)
             coverage->count(VelVocabularyCoverage::buildActions(), action);
         if (parts.size() < 2) {
             report(Severity::Error, element,
-                   QStringLiteral("%1: piece %2 has no \"_\" and so no argument").arg(subject, quoted(piece)));
+                   tr("%1: piece %2 has no \"_\" and so no argument").arg(subject, quoted(piece)));
             continue;
         }
         if (parts.size() > 2)
             report(Severity::Warning, element,
-                   QStringLiteral("%1: piece %2 has more than one \"_\"; only %3 is its argument")
+                   tr("%1: piece %2 has more than one \"_\"; only %3 is its argument")
                        .arg(subject, quoted(piece), quoted(para)));
         Use at = use;
         at.attribute = QStringLiteral("process ") + action;
@@ -1058,17 +1055,18 @@ void VelTemplateChecker::checkBuild(const Build& build)
             const Symbol* target = find(para);
             if (!target) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: SAME %2 %3; expected \"SvgSegment\" or a top-level drawing part")
-                           .arg(subject, quoted(para), missing(para)));
+                       tr("%1: %2 %3 %4; expected %5 or a top-level drawing part")
+                           .arg(subject, QStringLiteral("SAME"), quoted(para), missing(para),
+                                quoted(QStringLiteral("SvgSegment"))));
             } else if (!target->kind->isPart) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: SAME %2 is %3, not a drawing part; it adds nothing")
-                           .arg(subject, quoted(para), where(*target)));
+                       tr("%1: %2 %3 is %4, not a drawing part; it adds nothing")
+                           .arg(subject, QStringLiteral("SAME"), quoted(para), where(*target)));
             } else if (target->kind->kind == Kind::Group) {
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: SAME %2 is a group, which has no outline of its own; its children are not "
-                                      "drawn (name them, or move them out of the group)")
-                           .arg(subject, quoted(para)));
+                       tr("%1: %2 %3 is a group, which has no outline of its own; its children are not drawn (name "
+                          "them, or move them out of the group)")
+                           .arg(subject, QStringLiteral("SAME"), quoted(para)));
             }
             break;
         }
@@ -1080,31 +1078,35 @@ void VelTemplateChecker::checkBuild(const Build& build)
             };
             if (!end) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: A %2 %3; the arc adds nothing").arg(subject, quoted(para), missing(para)));
+                       tr("%1: %2 %3 %4; the arc adds nothing")
+                           .arg(subject, QStringLiteral("A"), quoted(para), missing(para)));
                 break;
             }
             if (end->kind->kind != Kind::PointDefine || !Vocabulary::isCircleBased(end->method)) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: A %2 is %3, not a point made by onCircle, interWithArrowAndCircle or "
-                                      "interLeftRightWithLineAndCircle; the arc adds nothing")
-                           .arg(subject, quoted(para), where(*end)));
+                       tr("%1: %2 %3 is %4, not a point made by %5, %6 or %7; the arc adds nothing")
+                           .arg(subject, QStringLiteral("A"), quoted(para), where(*end), QStringLiteral("onCircle"),
+                                QStringLiteral("interWithArrowAndCircle"),
+                                QStringLiteral("interLeftRightWithLineAndCircle")));
                 break;
             }
             const Symbol* start =
                 previous == QLatin1String("M") || previous == QLatin1String("L") ? find(previousArgument) : nullptr;
             if (!start || start->kind->kind != Kind::PointDefine || !Vocabulary::isCircleBased(start->method)) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: A %2 lacks a circle-based start: the piece before it must be an M or L to "
-                                      "a point made by onCircle, interWithArrowAndCircle or "
-                                      "interLeftRightWithLineAndCircle")
-                           .arg(subject, quoted(para)));
+                       tr("%1: %2 %3 lacks a circle-based start: the piece before it must be an %4 or %5 to a point "
+                          "made by %6, %7 or %8")
+                           .arg(subject, QStringLiteral("A"), quoted(para), QStringLiteral("M"), QStringLiteral("L"),
+                                QStringLiteral("onCircle"), QStringLiteral("interWithArrowAndCircle"),
+                                QStringLiteral("interLeftRightWithLineAndCircle")));
                 break;
             }
             if (circleOf(*start) != circleOf(*end))
                 report(Severity::Warning, element,
-                       QStringLiteral("%1: A %2 starts on circle %3 but ends on circle %4; the arc follows the end's "
-                                      "circle from the start's angle")
-                           .arg(subject, quoted(para), quoted(circleOf(*start)), quoted(circleOf(*end))));
+                       tr("%1: %2 %3 starts on circle %4 but ends on circle %5; the arc follows the end's circle from "
+                          "the start's angle")
+                           .arg(subject, QStringLiteral("A"), quoted(para), quoted(circleOf(*start)),
+                                quoted(circleOf(*end))));
             break;
         }
         }
@@ -1132,26 +1134,25 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
             known.append(a.name);
         known += VelTemplateMetadata::editorAttributes();
         report(Severity::Warning, element,
-               QStringLiteral("%1: unknown attribute %2%3 (attributes: %4)")
+               tr("%1: unknown attribute %2%3 (attributes: %4)")
                    .arg(subject, quoted(name), VelSuggestion::didYouMean(name, known), knownWords(known)));
     }
 
     if (editor.target < 0) {
         const Symbol* later = find(id);
         if (later)
-            report(Severity::Error, element,
-                   QStringLiteral("%1 names %2, which stands later; an editor may name only a definition before it, "
-                                  "so it is skipped")
-                       .arg(subject, where(*later)));
+            report(
+                Severity::Error, element,
+                tr("%1 names %2, which stands later; an editor may name only a definition before it, so it is skipped")
+                    .arg(subject, where(*later)));
         else
-            report(Severity::Error, element, QStringLiteral("%1 %2; it is skipped").arg(subject, missing(id)));
+            report(Severity::Error, element, tr("%1 %2; it is skipped").arg(subject, missing(id)));
         return;
     }
     const Symbol& target = symbols.at(editor.target);
     if (target.kind->isPart) {
         report(Severity::Error, element,
-               QStringLiteral("%1 names %2; parts carry no editing information, so it is skipped")
-                   .arg(subject, where(target)));
+               tr("%1 names %2; parts carry no editing information, so it is skipped").arg(subject, where(target)));
         return;
     }
     for (const Editor& other : qAsConst(editors)) {
@@ -1159,8 +1160,7 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
             break;
         if (other.target == editor.target) {
             report(Severity::Warning, element,
-                   QStringLiteral("%1: the definition already has an editor (line %2); it is listed twice and reads "
-                                  "both")
+                   tr("%1: the definition already has an editor (line %2); it is listed twice and reads both")
                        .arg(subject)
                        .arg(document.position(other.element).line));
             break;
@@ -1168,19 +1168,18 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
     }
     if (!target.id.contains(QLatin1String("DEP")))
         report(Severity::Warning, element,
-               QStringLiteral("%1: a control point whose name lacks \"DEP\" cannot be dragged through the item's "
-                              "parameters")
-                   .arg(subject));
+               tr("%1: a control point whose name lacks %2 cannot be dragged through the item's parameters")
+                   .arg(subject, quoted(QStringLiteral("DEP"))));
     if (target.kind->kind != Kind::PointDefine) {
         if (element.attributes().count() > 1)
-            report(Severity::Warning, element,
-                   QStringLiteral("%1: only point definitions read editor attributes; %2 ignores them")
-                       .arg(subject, where(target)));
+            report(
+                Severity::Warning, element,
+                tr("%1: only point definitions read editor attributes; %2 ignores them").arg(subject, where(target)));
         return;
     }
     if (element.attribute(QStringLiteral("result")).trimmed().isEmpty())
         report(Severity::Warning, element,
-               QStringLiteral("%1 has no \"result\": dragging it moves nothing").arg(subject));
+               tr("%1 has no %2: dragging it moves nothing").arg(subject, quoted(QStringLiteral("result"))));
 
     Use use{element, editor.order, subject, QString(), false, false};
     for (const Vocabulary::EditorAttribute& attribute : Vocabulary::editorAttributes()) {
@@ -1193,8 +1192,9 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
         case Vocabulary::EditorArg::LiquidBuild: {
             const QStringList parts = value.split(QLatin1Char(':'));
             if (parts.at(0) != QLatin1String("liquid")) {
-                report(Severity::Warning, element,
-                       QStringLiteral("%1 has no effect; only liquid:BUILD gives the point a role").arg(prefix));
+                report(
+                    Severity::Warning, element,
+                    tr("%1 has no effect; only %2 gives the point a role").arg(prefix, QStringLiteral("liquid:BUILD")));
                 break;
             }
             const QString buildId = parts.value(1);
@@ -1204,18 +1204,17 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
                 for (const Build& b : qAsConst(builds))
                     buildIds.append(b.id);
                 report(Severity::Error, element,
-                       QStringLiteral("%1 names no build%2; the point is no liquid level")
+                       tr("%1 names no build%2; the point is no liquid level")
                            .arg(prefix, VelSuggestion::didYouMean(buildId, buildIds)));
             } else if (liquid->order >= editor.order) {
                 report(Severity::Error, element,
-                       QStringLiteral("%1: build %2 stands later (line %3); the point registers with it when the "
-                                      "editor is read, so it is no liquid level")
+                       tr("%1: build %2 stands later (line %3); the point registers with it when the editor is read, "
+                          "so it is no liquid level")
                            .arg(prefix, quoted(buildId))
                            .arg(document.position(liquid->element).line));
             } else if (parts.size() > 2) {
-                report(
-                    Severity::Warning, element,
-                    QStringLiteral("%1 has more than one \":\"; the liquid rectangle is never computed").arg(prefix));
+                report(Severity::Warning, element,
+                       tr("%1 has more than one \":\"; the liquid rectangle is never computed").arg(prefix));
             }
             break;
         }
@@ -1228,8 +1227,8 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
                 const QStringList keyAndList = entry.split(QLatin1Char('_'));
                 if (keyAndList.size() != 2) {
                     report(Severity::Warning, element,
-                           QStringLiteral("%1: item %2 is ignored; it needs KEY_POSITION,POSITION")
-                               .arg(subject, quoted(entry)));
+                           tr("%1: item %2 is ignored; it needs %3")
+                               .arg(subject, quoted(entry), QStringLiteral("KEY_POSITION,POSITION")));
                     continue;
                 }
                 checkPosition(use, keyAndList.at(0));
@@ -1242,11 +1241,10 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
                 break;
             const Symbol* guide = find(value);
             if (!guide)
-                report(Severity::Error, element,
-                       QStringLiteral("%1 %2; the drag is not constrained").arg(prefix, missing(value)));
+                report(Severity::Error, element, tr("%1 %2; the drag is not constrained").arg(prefix, missing(value)));
             else if (!(guide->kind->capabilities & Vocabulary::Guide))
                 report(Severity::Error, element,
-                       QStringLiteral("%1 is %2, not a line or circle definition").arg(prefix, where(*guide)));
+                       tr("%1 is %2, not a line or circle definition").arg(prefix, where(*guide)));
             break;
         }
         case Vocabulary::EditorArg::RangeList:
@@ -1261,30 +1259,31 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
 
 void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
 {
-    const QString never = QStringLiteral("its side is never recorded (nothing in a template sends \"Side\" or "
-                                         "\"Init\"), so its range fails and every drag of this point is undone");
-    const QString noDirection = QStringLiteral("its two positions coincide when the item is created, so no direction "
-                                               "is recorded, its range fails and every drag of this point is undone");
+    const QString never = tr("its side is never recorded (nothing in a template sends %1 or %2), so its range fails "
+                             "and every drag of this point is undone")
+                              .arg(quoted(QStringLiteral("Side")), quoted(QStringLiteral("Init")));
+    const QString noDirection = tr("its two positions coincide when the item is created, so no direction is recorded, "
+                                   "its range fails and every drag of this point is undone");
     for (const QString& name : list.split(QLatin1Char(','))) {
         if (name.isEmpty())
             continue;
         const QString prefix = QStringLiteral("%1: bool %2").arg(use.subject, quoted(name));
         const Symbol* target = find(name);
         if (!target) {
-            report(Severity::Error, use.element, QStringLiteral("%1 %2; it is skipped").arg(prefix, missing(name)));
+            report(Severity::Error, use.element, tr("%1 %2; it is skipped").arg(prefix, missing(name)));
             continue;
         }
         const Kind kind = target->kind->kind;
         if (target->kind->isPart) {
-            report(Severity::Error, use.element,
-                   QStringLiteral("%1 is %2, which has no range").arg(prefix, where(*target)));
+            report(Severity::Error, use.element, tr("%1 is %2, which has no range").arg(prefix, where(*target)));
         } else if (kind == Kind::DisDefine && target->method == QLatin1String("vertDis")) {
             report(Severity::Warning, use.element,
-                   QStringLiteral("%1 is %2, a vertDis distance: %3").arg(prefix, where(*target), never));
+                   tr("%1 is %2, a %3 distance: %4").arg(prefix, where(*target), QStringLiteral("vertDis"), never));
         } else if (kind == Kind::DisDefine && target->method == QLatin1String("twoPoint") &&
                    recordsNoDirection(*target)) {
-            report(Severity::Warning, use.element,
-                   QStringLiteral("%1 is %2, a twoPoint distance: %3").arg(prefix, where(*target), noDirection));
+            report(
+                Severity::Warning, use.element,
+                tr("%1 is %2, a %3 distance: %4").arg(prefix, where(*target), QStringLiteral("twoPoint"), noDirection));
         } else if (kind == Kind::BoolDefine && target->method == QLatin1String("satisfyRange")) {
             const QString flag = target->element.hasAttribute(QStringLiteral("para4"))
                                      ? target->element.attribute(QStringLiteral("para4"))
@@ -1293,18 +1292,17 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
             const bool consults = flag == QLatin1String("1") && distance && distance->kind->kind == Kind::DisDefine;
             if (consults && distance->method == QLatin1String("vertDis"))
                 report(Severity::Warning, use.element,
-                       QStringLiteral("%1 consults the own range of %2, a vertDis distance: %3")
-                           .arg(prefix, where(*distance), never));
+                       tr("%1 consults the own range of %2, a %3 distance: %4")
+                           .arg(prefix, where(*distance), QStringLiteral("vertDis"), never));
             else if (consults && distance->method == QLatin1String("twoPoint") && recordsNoDirection(*distance))
                 report(Severity::Warning, use.element,
-                       QStringLiteral("%1 consults the own range of %2, a twoPoint distance: %3")
-                           .arg(prefix, where(*distance), noDirection));
+                       tr("%1 consults the own range of %2, a %3 distance: %4")
+                           .arg(prefix, where(*distance), QStringLiteral("twoPoint"), noDirection));
         } else if ((kind == Kind::DisDefine && !Vocabulary::hasDistanceRange(target->method)) ||
                    (kind == Kind::BoolDefine && !Vocabulary::findMethod(QStringLiteral("bool"), target->method)) ||
                    !(target->kind->capabilities & Vocabulary::HasRange)) {
             report(Severity::Warning, use.element,
-                   QStringLiteral("%1 is %2, which is always satisfied; it never undoes a drag")
-                       .arg(prefix, where(*target)));
+                   tr("%1 is %2, which is always satisfied; it never undoes a drag").arg(prefix, where(*target)));
         }
     }
 }
@@ -1320,7 +1318,7 @@ void VelTemplateChecker::checkResults(const Use& use, const QString& list)
             for (const Vocabulary::Action& a : Vocabulary::actions())
                 words.append(a.word);
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: result %2: unknown action word %3%4; it does nothing")
+                   tr("%1: result %2: unknown action word %3%4; it does nothing")
                        .arg(use.subject, quoted(entry), quoted(word), VelSuggestion::didYouMean(word, words)));
             continue;
         }
@@ -1328,7 +1326,7 @@ void VelTemplateChecker::checkResults(const Use& use, const QString& list)
             coverage->count(VelVocabularyCoverage::actionWords(), word);
         if (parts.size() > 2)
             report(Severity::Warning, use.element,
-                   QStringLiteral("%1: result %2 has more than one \"_\"; only %3 holds its arguments")
+                   tr("%1: result %2 has more than one \"_\"; only %3 holds its arguments")
                        .arg(use.subject, quoted(entry), quoted(parts.at(1))));
         Use at = use;
         at.attribute = QStringLiteral("result ") + word;
@@ -1344,15 +1342,15 @@ void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& a
     int first = 0;
     if (rated) {
         if (arguments.size() < 2) {
-            report(Severity::Error, use.element, QStringLiteral("%1 needs a rate and at least one name").arg(prefix));
+            report(Severity::Error, use.element, tr("%1 needs a rate and at least one name").arg(prefix));
             return;
         }
         if (!isNumber(arguments.at(0)))
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: rate %2 is not a number (it reads as 0)").arg(prefix, quoted(arguments.at(0))));
+                   tr("%1: rate %2 is not a number (it reads as 0)").arg(prefix, quoted(arguments.at(0))));
         first = 1;
     } else if (arguments.isEmpty() || (arguments.size() == 1 && arguments.at(0).isEmpty())) {
-        report(Severity::Error, use.element, QStringLiteral("%1 names nothing to act on").arg(prefix));
+        report(Severity::Error, use.element, tr("%1 names nothing to act on").arg(prefix));
         return;
     }
 
@@ -1365,17 +1363,17 @@ void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& a
     case K::Radius:
     case K::RadiusRate:
         for (int i = first; i < arguments.size(); ++i)
-            checkElementOfKind(use, arguments.at(i), Kind::Circle, QStringLiteral("a circle part"));
+            checkElementOfKind(use, arguments.at(i), Kind::Circle, tr("a circle part"));
         return;
     case K::Axis:
     case K::AxisRate:
         for (int i = first; i < arguments.size(); ++i)
-            checkElementOfKind(use, arguments.at(i), Kind::Ellipse, QStringLiteral("an ellipse part"));
+            checkElementOfKind(use, arguments.at(i), Kind::Ellipse, tr("an ellipse part"));
         return;
     case K::Transform:
-        checkElementOfKind(use, arguments.at(0), Kind::MatrixDefine, QStringLiteral("a matrix definition"));
+        checkElementOfKind(use, arguments.at(0), Kind::MatrixDefine, tr("a matrix definition"));
         if (arguments.size() < 2)
-            report(Severity::Warning, use.element, QStringLiteral("%1 names no element to transform").arg(prefix));
+            report(Severity::Warning, use.element, tr("%1 names no element to transform").arg(prefix));
         for (int i = 1; i < arguments.size(); ++i) {
             const Symbol* target = find(arguments.at(i));
             if (!target)
@@ -1383,17 +1381,17 @@ void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& a
                        QStringLiteral("%1: %2 %3").arg(prefix, quoted(arguments.at(i)), missing(arguments.at(i))));
             else if (!target->kind->isPart)
                 report(Severity::Warning, use.element,
-                       QStringLiteral("%1: %2 is %3; a definition takes no matrix")
+                       tr("%1: %2 is %3; a definition takes no matrix")
                            .arg(prefix, quoted(arguments.at(i)), where(*target)));
             else if (target->kind->kind == Kind::Group)
                 report(Severity::Warning, use.element,
-                       QStringLiteral("%1: %2 is a group, which keeps its matrix to itself; its children do not move")
+                       tr("%1: %2 is a group, which keeps its matrix to itself; its children do not move")
                            .arg(prefix, quoted(arguments.at(i))));
         }
         return;
     case K::Assign: {
         if (arguments.size() != 2) {
-            report(Severity::Error, use.element, QStringLiteral("%1 needs a target and a source").arg(prefix));
+            report(Severity::Error, use.element, tr("%1 needs a target and a source").arg(prefix));
             return;
         }
         const Symbol* target = find(arguments.at(0));
@@ -1408,12 +1406,12 @@ void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& a
         const Kind kind = target->kind->kind;
         if (kind != Kind::DisDefine && kind != Kind::PointDefine) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: target %2 is %3; only distance and point definitions take a value")
+                   tr("%1: target %2 is %3; only distance and point definitions take a value")
                        .arg(prefix, quoted(arguments.at(0)), where(*target)));
         } else if (source->kind->kind != kind) {
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: source %2 is %3, not a %4")
-                       .arg(prefix, quoted(arguments.at(1)), where(*source), target->kind->label));
+                   tr("%1: source %2 is %3, not a %4")
+                       .arg(prefix, quoted(arguments.at(1)), where(*source), Vocabulary::labelOf(*target->kind)));
         }
         return;
     }
@@ -1425,8 +1423,7 @@ void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& a
                        QStringLiteral("%1: %2 %3").arg(prefix, quoted(name), missing(name)));
             else if (target->kind->isPart)
                 report(Severity::Warning, use.element,
-                       QStringLiteral("%1: %2 is %3; re-evaluating a part does nothing")
-                           .arg(prefix, quoted(name), where(*target)));
+                       tr("%1: %2 is %3; re-evaluating a part does nothing").arg(prefix, quoted(name), where(*target)));
         }
         return;
     }
@@ -1440,10 +1437,10 @@ void VelTemplateChecker::checkMovable(const Use& use, const QString& name)
     if (const Symbol* whole = find(name, true)) {
         if (!(whole->kind->capabilities & Vocabulary::MovesByOffset))
             report(Severity::Error, use.element,
-                   QStringLiteral("%1: %2 is %3, which a translation does not move%4")
+                   tr("%1: %2 is %3, which a translation does not move%4")
                        .arg(prefix, quoted(name), where(*whole),
                             whole->kind->capabilities & Vocabulary::AcceptsPointIndex
-                                ? QStringLiteral("; name its points as %1:INDEX").arg(name)
+                                ? tr("; name its points as %1:INDEX").arg(name)
                                 : QString()));
         return;
     }
@@ -1455,20 +1452,19 @@ void VelTemplateChecker::checkMovable(const Use& use, const QString& name)
     }
     if (!(target->kind->capabilities & Vocabulary::AcceptsPointIndex)) {
         report(Severity::Error, use.element,
-               QStringLiteral("%1: %2: %3 takes no point index").arg(prefix, quoted(name), where(*target)));
+               tr("%1: %2: %3 takes no point index").arg(prefix, quoted(name), where(*target)));
         return;
     }
     int index = 0;
     if (!isIndex(ref.indexText, index)) {
         report(Severity::Error, use.element,
-               QStringLiteral("%1: %2: index %3 is not a whole number from 0")
-                   .arg(prefix, quoted(name), quoted(ref.indexText)));
+               tr("%1: %2: index %3 is not a whole number from 0").arg(prefix, quoted(name), quoted(ref.indexText)));
         return;
     }
     const int count = pointCount(*target);
     if (count >= 0 && index >= count)
         report(Severity::Error, use.element,
-               QStringLiteral("%1: %2: %3 has %4 points (indices 0 to %5)")
+               tr("%1: %2: %3 has %4 points (indices 0 to %5)")
                    .arg(prefix, quoted(name), where(*target))
                    .arg(count)
                    .arg(count - 1));

@@ -3,6 +3,7 @@
 #include "VelDiagnostic.h"
 #include "VelTemplateVocabulary.h"
 
+#include <QCoreApplication>
 #include <QDomElement>
 #include <QHash>
 #include <QString>
@@ -24,6 +25,8 @@ class VelVocabularyCoverage;
 // circle-based start and liquid levels of missing builds.
 class VelTemplateChecker
 {
+    Q_DECLARE_TR_FUNCTIONS(VelTemplateChecker)
+
 public:
     VelTemplateChecker(const VelTemplateDocument& document, VelVocabularyCoverage* coverage);
     ~VelTemplateChecker();

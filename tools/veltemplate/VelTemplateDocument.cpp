@@ -12,12 +12,12 @@ bool VelTemplateDocument::load(const QString& path)
     filePath = path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+        error = tr("veltemplate: cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+        error = tr("veltemplate: cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
     if (!decode(bytes) || !measureNesting())
@@ -27,7 +27,7 @@ bool VelTemplateDocument::load(const QString& path)
     int line = 0;
     int column = 0;
     if (!document.setContent(text, &message, &line, &column)) {
-        error = QStringLiteral("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
+        error = tr("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
         return false;
     }
     return true;
@@ -46,15 +46,14 @@ bool VelTemplateDocument::decode(const QByteArray& bytes)
         const QByteArray name = match.hasMatch() ? match.captured(1).toLatin1() : QByteArray("UTF-8");
         codec = QTextCodec::codecForName(name);
         if (!codec) {
-            error = QStringLiteral("%1:1:1: error: unknown encoding \"%2\"").arg(filePath, QString::fromLatin1(name));
+            error = tr("%1:1:1: error: unknown encoding \"%2\"").arg(filePath, QString::fromLatin1(name));
             return false;
         }
     }
     QTextCodec::ConverterState state;
     text = codec->toUnicode(bytes.constData(), bytes.size(), &state);
     if (state.invalidChars > 0) {
-        error =
-            QStringLiteral("%1:1:1: error: the file is not valid %2").arg(filePath, QString::fromLatin1(codec->name()));
+        error = tr("%1:1:1: error: the file is not valid %2").arg(filePath, QString::fromLatin1(codec->name()));
         return false;
     }
     lineStarts = {0};
@@ -81,17 +80,20 @@ QString describeXmlError(const QXmlStreamReader& reader, const QString& text, co
     if (open.isEmpty())
         return message;
     const OpenElement& last = open.last();
-    const QString where = QStringLiteral("<%1> (line %2)").arg(last.name).arg(last.line);
+    const QString where =
+        QCoreApplication::translate("VelTemplateDocument", "<%1> (line %2)").arg(last.name).arg(last.line);
     if (reader.error() == QXmlStreamReader::PrematureEndOfDocumentError)
-        return QStringLiteral("%1 %2 is not closed; expected </%3>").arg(message, where, last.name);
+        return QCoreApplication::translate("VelTemplateDocument", "%1 %2 is not closed; expected </%3>")
+            .arg(message, where, last.name);
     const int offset = int(std::min<qint64>(reader.characterOffset(), text.size()));
     const int close = text.lastIndexOf(QStringLiteral("</"), std::max(offset - 1, 0));
     if (close >= 0 && message.contains(QLatin1String("mismatch"))) {
         static const QRegularExpression name(QStringLiteral("^</\\s*([^\\s>]*)"));
         const QString found = name.match(text.mid(close, 256)).captured(1);
-        return QStringLiteral("%1 </%2> closes %3; expected </%4>").arg(message, found, where, last.name);
+        return QCoreApplication::translate("VelTemplateDocument", "%1 </%2> closes %3; expected </%4>")
+            .arg(message, found, where, last.name);
     }
-    return QStringLiteral("%1 (inside %2)").arg(message, where);
+    return QCoreApplication::translate("VelTemplateDocument", "%1 (inside %2)").arg(message, where);
 }
 
 } // namespace
@@ -108,7 +110,7 @@ bool VelTemplateDocument::measureNesting()
         if (token == QXmlStreamReader::StartElement) {
             open.append({reader.qualifiedName().toString(), reader.lineNumber()});
             if (++depth > maxDepth) {
-                error = QStringLiteral("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
+                error = tr("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
                             .arg(filePath)
                             .arg(reader.lineNumber())
                             .arg(reader.columnNumber() + 1)
@@ -122,7 +124,7 @@ bool VelTemplateDocument::measureNesting()
         }
     }
     if (reader.hasError()) {
-        error = QStringLiteral("%1:%2:%3: error: %4")
+        error = tr("%1:%2:%3: error: %4")
                     .arg(filePath)
                     .arg(reader.lineNumber())
                     .arg(reader.columnNumber() + 1)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
@@ -11,6 +12,8 @@
 // documents), parsed, and able to say where each element starts.
 class VelTemplateDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(VelTemplateDocument)
+
 public:
     // Deeper documents are refused. Real templates nest a few levels; the
     // limit also keeps the JSON of a dump (two levels per group) within what

@@ -55,19 +55,14 @@ const QStringList& VelTemplateVocabulary::logicTags()
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::partKinds()
 {
     static const QVector<ElementKind> table = {
-        {QStringLiteral("g"), Kind::Group, true, TakesMatrix, QStringLiteral("group")},
-        {QStringLiteral("path"), Kind::Path, true, AnswersPoints | MovesByOffset | AcceptsPointIndex | TakesMatrix,
-         QStringLiteral("path part")},
-        {QStringLiteral("circle"), Kind::Circle, true, AnswersPoint | MovesByOffset | TakesMatrix,
-         QStringLiteral("circle part")},
-        {QStringLiteral("ellipse"), Kind::Ellipse, true, AnswersPoint | MovesByOffset | TakesMatrix,
-         QStringLiteral("ellipse part")},
-        {QStringLiteral("line"), Kind::Line, true, AnswersPoints | AcceptsPointIndex | TakesMatrix,
-         QStringLiteral("line part")},
-        {QStringLiteral("polyline"), Kind::Polyline, true, AnswersPoints | AcceptsPointIndex | TakesMatrix,
-         QStringLiteral("polyline part")},
-        {QStringLiteral("polygon"), Kind::Polygon, true, TakesMatrix, QStringLiteral("polygon part")},
-        {QStringLiteral("rect"), Kind::Rect, true, TakesMatrix, QStringLiteral("rect part")},
+        {QStringLiteral("g"), Kind::Group, true, TakesMatrix},
+        {QStringLiteral("path"), Kind::Path, true, AnswersPoints | MovesByOffset | AcceptsPointIndex | TakesMatrix},
+        {QStringLiteral("circle"), Kind::Circle, true, AnswersPoint | MovesByOffset | TakesMatrix},
+        {QStringLiteral("ellipse"), Kind::Ellipse, true, AnswersPoint | MovesByOffset | TakesMatrix},
+        {QStringLiteral("line"), Kind::Line, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
+        {QStringLiteral("polyline"), Kind::Polyline, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
+        {QStringLiteral("polygon"), Kind::Polygon, true, TakesMatrix},
+        {QStringLiteral("rect"), Kind::Rect, true, TakesMatrix},
     };
     return table;
 }
@@ -76,18 +71,14 @@ const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::partKi
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::defineTypes()
 {
     static const QVector<ElementKind> table = {
-        {QStringLiteral("line"), Kind::LineDefine, false, AnswersLine | MovesByOffset | AcceptsPointIndex | Guide,
-         QStringLiteral("line definition")},
-        {QStringLiteral("point"), Kind::PointDefine, false, AnswersPoint | MovesByOffset | HasRange,
-         QStringLiteral("point definition")},
-        {QStringLiteral("dis"), Kind::DisDefine, false, HasRange, QStringLiteral("distance definition")},
-        {QStringLiteral("bool"), Kind::BoolDefine, false, HasRange, QStringLiteral("bool definition")},
-        {QStringLiteral("circle"), Kind::CircleDefine, false, AnswersPoint | MovesByOffset | Guide,
-         QStringLiteral("circle definition")},
-        {QStringLiteral("matrix"), Kind::MatrixDefine, false, 0, QStringLiteral("matrix definition")},
-        {QStringLiteral("text"), Kind::TextDefine, false, AnswersPoint, QStringLiteral("text definition")},
-        {QStringLiteral("customizePoint"), Kind::CustomizePointDefine, false, AnswersPoint,
-         QStringLiteral("customizePoint definition")},
+        {QStringLiteral("line"), Kind::LineDefine, false, AnswersLine | MovesByOffset | AcceptsPointIndex | Guide},
+        {QStringLiteral("point"), Kind::PointDefine, false, AnswersPoint | MovesByOffset | HasRange},
+        {QStringLiteral("dis"), Kind::DisDefine, false, HasRange},
+        {QStringLiteral("bool"), Kind::BoolDefine, false, HasRange},
+        {QStringLiteral("circle"), Kind::CircleDefine, false, AnswersPoint | MovesByOffset | Guide},
+        {QStringLiteral("matrix"), Kind::MatrixDefine, false, 0},
+        {QStringLiteral("text"), Kind::TextDefine, false, AnswersPoint},
+        {QStringLiteral("customizePoint"), Kind::CustomizePointDefine, false, AnswersPoint},
     };
     return table;
 }
@@ -330,35 +321,44 @@ QString VelTemplateVocabulary::describe(ArgKind kind)
 {
     switch (kind) {
     case ArgKind::Position:
-        return QStringLiteral("a position");
+        return tr("a position");
     case ArgKind::Line:
-        return QStringLiteral("a line definition");
+        return tr("a line definition");
     case ArgKind::CirclePart:
-        return QStringLiteral("a circle part");
+        return tr("a circle part");
     case ArgKind::Distance:
-        return QStringLiteral("a distance definition");
+        return tr("a distance definition");
     case ArgKind::DistanceOrNumber:
-        return QStringLiteral("a distance definition or a number");
+        return tr("a distance definition or a number");
     case ArgKind::Number:
-        return QStringLiteral("a number");
+        return tr("a number");
     case ArgKind::Integer:
-        return QStringLiteral("a whole number");
+        return tr("a whole number");
     case ArgKind::Keyword:
-        return QStringLiteral("a keyword");
+        return tr("a keyword");
     case ArgKind::MatrixDefinition:
-        return QStringLiteral("a matrix definition");
+        return tr("a matrix definition");
     case ArgKind::Text:
-        return QStringLiteral("a text");
+        return tr("a text");
     case ArgKind::FontFamily:
-        return QStringLiteral("a font family");
+        return tr("a font family");
     case ArgKind::Colour:
-        return QStringLiteral("a hexadecimal colour");
+        return tr("a hexadecimal colour");
     case ArgKind::NumberPair:
-        return QStringLiteral("two numbers separated by \",\"");
+        return tr("two numbers separated by \",\"");
     case ArgKind::Flag:
-        return QStringLiteral("the flag \"1\" or \"0\"");
+        return tr("the flag \"1\" or \"0\"");
     case ArgKind::Unread:
-        return QStringLiteral("a placeholder");
+        return tr("a placeholder");
     }
     return QString();
+}
+
+QString VelTemplateVocabulary::labelOf(const ElementKind& kind)
+{
+    if (kind.kind == Kind::Group)
+        return tr("group");
+    if (kind.kind == Kind::DisDefine)
+        return tr("distance definition");
+    return kind.isPart ? tr("%1 part").arg(kind.word) : tr("%1 definition").arg(kind.word);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -11,6 +12,8 @@
 // word added to the language is added here once.
 class VelTemplateVocabulary
 {
+    Q_DECLARE_TR_FUNCTIONS(VelTemplateVocabulary)
+
 public:
     VelTemplateVocabulary() = delete;
 
@@ -55,7 +58,6 @@ public:
         Kind kind;
         bool isPart;
         unsigned capabilities;
-        QString label; // how diagnostics name the kind
     };
 
     // How one "para" argument is read.
@@ -184,4 +186,6 @@ public:
     // The methods of a distance whose range condition can fail.
     static bool hasDistanceRange(const QString& method);
     static QString describe(ArgKind kind);
+    // How diagnostics name the kind: "circle part", "distance definition".
+    static QString labelOf(const ElementKind& kind);
 };

@@ -9,11 +9,10 @@
 #include <cstdio>
 
 VelToolCommand::VelToolCommand(const QString& name)
-    : commandName(name),
-      scaleDpiOption(QStringLiteral("scale-dpi"), QStringLiteral("The application's \"scaleDpi\" (default 1)."),
-                     QStringLiteral("value")),
-      scaleFactorOption(QStringLiteral("scale-factor"),
-                        QStringLiteral("The application's \"scalefactor\" (default 1)."), QStringLiteral("value"))
+    : commandName(name), scaleDpiOption(QStringLiteral("scale-dpi"), tr("The application's \"scaleDpi\" (default 1)."),
+                                        QStringLiteral("value")),
+      scaleFactorOption(QStringLiteral("scale-factor"), tr("The application's \"scalefactor\" (default 1)."),
+                        QStringLiteral("value"))
 {}
 
 QTextStream& VelToolCommand::out()
@@ -64,7 +63,7 @@ int VelToolCommand::execute(const QStringList& arguments)
     QCommandLineParser parser;
     parser.setApplicationDescription(description());
     const QCommandLineOption help = parser.addHelpOption();
-    parser.addPositionalArgument(commandName, QStringLiteral("The command."), commandName);
+    parser.addPositionalArgument(commandName, tr("The command."), commandName);
     for (const Positional& p : positionals())
         parser.addPositionalArgument(p.name, p.help, p.syntax);
     addOptions(parser);
@@ -79,9 +78,9 @@ int VelToolCommand::execute(const QStringList& arguments)
     QStringList rest = parser.positionalArguments();
     rest.removeFirst(); // the command word
     if (rest.size() < minimumArguments())
-        return usageError(QStringLiteral("missing %1").arg(positionals().value(rest.size()).syntax));
+        return usageError(tr("missing %1").arg(positionals().value(rest.size()).syntax));
     if (maximumArguments() >= 0 && rest.size() > maximumArguments())
-        return usageError(QStringLiteral("unexpected argument \"%1\"").arg(rest.at(maximumArguments())));
+        return usageError(tr("unexpected argument \"%1\"").arg(rest.at(maximumArguments())));
     if (hasScaleOptions && !applyScaleOptions(parser))
         return Failure;
     const int code = run(parser, rest);
@@ -92,8 +91,8 @@ int VelToolCommand::execute(const QStringList& arguments)
 
 int VelToolCommand::usageError(const QString& message) const
 {
-    err() << "veltemplate " << commandName << ": " << message << "\n"
-          << "Try 'veltemplate " << commandName << " --help'.\n";
+    err() << tr("veltemplate %1: %2").arg(commandName, message) << "\n"
+          << tr("Try 'veltemplate %1 --help'.").arg(commandName) << "\n";
     err().flush();
     return Failure;
 }
@@ -117,7 +116,7 @@ bool VelToolCommand::hasType(const VelTemplateDocument& document, const QString&
 {
     if (!document.typeEntry(type).isNull())
         return true;
-    inputError(QStringLiteral("veltemplate: %1 has no type \"%2\"%3")
+    inputError(tr("veltemplate: %1 has no type \"%2\"%3")
                    .arg(document.path(), type, VelSuggestion::didYouMean(type, document.typeIds())));
     return false;
 }
@@ -129,18 +128,22 @@ void VelToolCommand::addScaleOptions(QCommandLineParser& parser)
     hasScaleOptions = true;
 }
 
+QString VelToolCommand::positiveNumberNeeded(const QString& option, const QString& value)
+{
+    return tr("%1 needs a positive number, not \"%2\"").arg(option, value);
+}
+
 bool VelToolCommand::applyScaleOptions(const QCommandLineParser& parser) const
 {
     QCoreApplication* app = QCoreApplication::instance();
     double dpi = 1.0;
     if (parser.isSet(scaleDpiOption) && (!readNumber(parser.value(scaleDpiOption), dpi) || dpi <= 0.0)) {
-        usageError(QStringLiteral("--scale-dpi needs a positive number, not \"%1\"").arg(parser.value(scaleDpiOption)));
+        usageError(positiveNumberNeeded(QStringLiteral("--scale-dpi"), parser.value(scaleDpiOption)));
         return false;
     }
     double factor = 1.0;
     if (parser.isSet(scaleFactorOption) && (!readNumber(parser.value(scaleFactorOption), factor) || factor <= 0.0)) {
-        usageError(
-            QStringLiteral("--scale-factor needs a positive number, not \"%1\"").arg(parser.value(scaleFactorOption)));
+        usageError(positiveNumberNeeded(QStringLiteral("--scale-factor"), parser.value(scaleFactorOption)));
         return false;
     }
     app->setProperty("scaleDpi", dpi);

@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -12,6 +13,8 @@ class VelTemplateDocument;
 // parsing and usage errors they share, and its run.
 class VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelToolCommand)
+
 public:
     enum ExitCode
     {
@@ -66,6 +69,8 @@ protected:
     // "scalefactor" for the commands that create items.
     void addScaleOptions(QCommandLineParser& parser);
     bool applyScaleOptions(const QCommandLineParser& parser) const;
+    // "OPTION needs a positive number, not "VALUE"".
+    static QString positiveNumberNeeded(const QString& option, const QString& value);
 
     const QString& name() const { return commandName; }
 

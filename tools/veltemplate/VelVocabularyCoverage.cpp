@@ -50,6 +50,52 @@ int VelVocabularyCoverage::uses(const QString& vocabulary, const QString& word) 
     return it == index.constEnd() ? 0 : rows.at(*it).uses;
 }
 
+namespace {
+
+// Each vocabulary's name in the table and its count in the summary line.
+const struct
+{
+    const char* vocabulary;
+    const char* name;
+    const char* count;
+} names[] = {
+    {"element kind", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "element kind"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 element kinds")},
+    {"definition type", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "definition type"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 definition types")},
+    {"method", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "method"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 methods")},
+    {"build action", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "build action"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 build actions")},
+    {"action word", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "action word"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 action words")},
+    {"editor attribute", QT_TRANSLATE_NOOP("VelVocabularyCoverage", "editor attribute"),
+     QT_TRANSLATE_NOOP("VelVocabularyCoverage", "%1 of %2 editor attributes")},
+};
+
+} // namespace
+
+QString VelVocabularyCoverage::phrase(const QString& vocabulary)
+{
+    for (const auto& entry : names) {
+        if (vocabulary == QLatin1String(entry.vocabulary))
+            return tr(entry.count);
+    }
+    return QStringLiteral("%1 of %2 ") + vocabulary;
+}
+
+QString VelVocabularyCoverage::displayName(const QString& vocabulary)
+{
+    const QString methodSuffix = QStringLiteral(" method");
+    if (vocabulary.endsWith(methodSuffix))
+        return tr("%1 method").arg(vocabulary.chopped(methodSuffix.size()));
+    for (const auto& entry : names) {
+        if (vocabulary == QLatin1String(entry.vocabulary))
+            return tr(entry.name);
+    }
+    return vocabulary;
+}
+
 void VelVocabularyCoverage::write(QTextStream& stream) const
 {
     // One summary line per vocabulary (methods of all types together), then
@@ -73,17 +119,13 @@ void VelVocabularyCoverage::write(QTextStream& stream) const
     }
     QStringList summary;
     for (const auto& entry : totals)
-        summary.append(
-            QStringLiteral("%1 of %2 %3s").arg(entry.second.first).arg(entry.second.second).arg(entry.first));
-    stream << "coverage: " << summary.join(QStringLiteral(", ")) << "\n";
-    stream << QStringLiteral("%1  %2  %3\n")
-                  .arg(QStringLiteral("vocabulary"), -20)
-                  .arg(QStringLiteral("word"), -32)
-                  .arg(QStringLiteral("uses"));
+        summary.append(phrase(entry.first).arg(entry.second.first).arg(entry.second.second));
+    stream << tr("coverage: %1").arg(summary.join(tr(", "))) << "\n";
+    stream << QStringLiteral("%1  %2  %3\n").arg(tr("vocabulary"), -20).arg(tr("word"), -32).arg(tr("uses"));
     for (const Row& row : rows) {
-        stream << QStringLiteral("%1  %2  %3").arg(row.vocabulary, -20).arg(row.word, -32).arg(row.uses);
+        stream << QStringLiteral("%1  %2  %3").arg(displayName(row.vocabulary), -20).arg(row.word, -32).arg(row.uses);
         if (row.uses == 0)
-            stream << "  never used";
+            stream << QStringLiteral("  ") << tr("never used");
         stream << "\n";
     }
 }

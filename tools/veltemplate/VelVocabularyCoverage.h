@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QString>
 #include <QVector>
@@ -11,6 +12,8 @@ class QTextStream;
 // editor attributes. Every word of the tables starts at zero uses.
 class VelVocabularyCoverage
 {
+    Q_DECLARE_TR_FUNCTIONS(VelVocabularyCoverage)
+
 public:
     VelVocabularyCoverage();
 
@@ -35,6 +38,10 @@ private:
     };
 
     void add(const QString& vocabulary, const QString& word);
+    // "%1 of %2 element kinds" and the like, for the summary line.
+    static QString phrase(const QString& vocabulary);
+    // The vocabulary's name as the table shows it.
+    static QString displayName(const QString& vocabulary);
     static QString key(const QString& vocabulary, const QString& word);
 
     QVector<Row> rows;

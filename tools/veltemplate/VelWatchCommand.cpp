@@ -22,14 +22,12 @@ constexpr int debounceMilliseconds = 150;
 VelWatchCommand::VelWatchCommand()
     : VelToolCommand(QStringLiteral("watch")),
       outputOption({QStringLiteral("o"), QStringLiteral("output")},
-                   QStringLiteral("The picture to write; its extension chooses the format."), QStringLiteral("OUT")),
-      zoomOption(QStringLiteral("zoom"), QStringLiteral("Pixels per item unit (default 2)."), QStringLiteral("factor")),
-      backgroundOption(QStringLiteral("background"), QStringLiteral("Background colour (default white)."),
-                       QStringLiteral("COLOR")),
-      modeOption(QStringLiteral("mode"),
-                 QStringLiteral("The item's state value: 1 (default) shows the control points."), QStringLiteral("0|1"),
-                 QStringLiteral("1")),
-      runsOption(QStringLiteral("runs"), QStringLiteral("Stop after N runs (default: watch until interrupted)."),
+                   tr("The picture to write; its extension chooses the format."), QStringLiteral("OUT")),
+      zoomOption(QStringLiteral("zoom"), tr("Pixels per item unit (default 2)."), QStringLiteral("factor")),
+      backgroundOption(QStringLiteral("background"), tr("Background colour (default white)."), QStringLiteral("COLOR")),
+      modeOption(QStringLiteral("mode"), tr("The item's state value: 1 (default) shows the control points."),
+                 QStringLiteral("0|1"), QStringLiteral("1")),
+      runsOption(QStringLiteral("runs"), tr("Stop after N runs (default: watch until interrupted)."),
                  QStringLiteral("N")),
       renderer(std::make_unique<VelItemRenderer>())
 {
@@ -41,15 +39,15 @@ VelWatchCommand::~VelWatchCommand() = default;
 
 QString VelWatchCommand::description() const
 {
-    return QStringLiteral("Check and render one type, then again each time the collection file changes: the "
-                          "diagnostics of check and its summary line go to stdout, the picture to OUT. Stop with "
-                          "Ctrl+C.");
+    return tr("Check and render one type, then again each time the collection file changes: the "
+              "diagnostics of check and its summary line go to stdout, the picture to OUT. Stop with "
+              "Ctrl+C.");
 }
 
 QVector<VelToolCommand::Positional> VelWatchCommand::positionals() const
 {
-    return {{QStringLiteral("collection"), QStringLiteral("Template collection (XML)."), QStringLiteral("COLLECTION")},
-            {QStringLiteral("type"), QStringLiteral("The type id to render."), QStringLiteral("TYPE")}};
+    return {{QStringLiteral("collection"), tr("Template collection (XML)."), QStringLiteral("COLLECTION")},
+            {QStringLiteral("type"), tr("The type id to render."), QStringLiteral("TYPE")}};
 }
 
 void VelWatchCommand::addOptions(QCommandLineParser& parser)
@@ -68,33 +66,33 @@ int VelWatchCommand::run(const QCommandLineParser& parser, const QStringList& ar
     type = arguments.at(1);
     output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(QStringLiteral("missing -o OUT"));
+        return usageError(tr("missing %1").arg(QStringLiteral("-o OUT")));
     VelItemRenderer::Format format = VelItemRenderer::Format::Png;
     if (!VelItemRenderer::formatFromName(QFileInfo(output).suffix(), format) || format != VelItemRenderer::Format::Png)
-        return usageError(QStringLiteral("OUT must be a .png file, not \"%1\"").arg(output));
+        return usageError(tr("OUT must be a .png file, not \"%1\"").arg(output));
     renderer->zoom = 2.0;
     if (parser.isSet(zoomOption) && (!readNumber(parser.value(zoomOption), renderer->zoom) || renderer->zoom <= 0.0))
-        return usageError(QStringLiteral("--zoom needs a positive number, not \"%1\"").arg(parser.value(zoomOption)));
+        return usageError(positiveNumberNeeded(QStringLiteral("--zoom"), parser.value(zoomOption)));
     renderer->background = Qt::white;
     if (parser.isSet(backgroundOption)) {
         renderer->background = QColor(parser.value(backgroundOption));
         if (!renderer->background.isValid())
-            return usageError(QStringLiteral("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
+            return usageError(tr("unknown colour \"%1\"").arg(parser.value(backgroundOption)));
     }
     const QString modeText = parser.value(modeOption);
     if (modeText != QLatin1String("0") && modeText != QLatin1String("1"))
-        return usageError(QStringLiteral("--mode needs 0 or 1, not \"%1\"").arg(modeText));
+        return usageError(tr("%1 needs 0 or 1, not \"%2\"").arg(QStringLiteral("--mode"), modeText));
     mode = modeText.toInt();
     int runs = -1;
     if (parser.isSet(runsOption)) {
         bool ok = false;
         runs = parser.value(runsOption).toInt(&ok);
         if (!ok || runs < 1)
-            return usageError(
-                QStringLiteral("--runs needs a whole number from 1, not \"%1\"").arg(parser.value(runsOption)));
+            return usageError(tr("%1 needs a whole number from 1, not \"%2\"")
+                                  .arg(QStringLiteral("--runs"), parser.value(runsOption)));
     }
     if (!QFileInfo::exists(collectionPath))
-        return inputError(QStringLiteral("veltemplate: cannot read %1: no such file").arg(collectionPath));
+        return inputError(tr("veltemplate: cannot read %1: no such file").arg(collectionPath));
 
     const QString folder = QFileInfo(collectionPath).absolutePath();
     watcher.addPath(folder);
@@ -143,7 +141,7 @@ bool VelWatchCommand::runOnce()
         return true;
     }
     if (document.typeEntry(type).isNull()) {
-        out() << QStringLiteral("veltemplate: %1 has no type \"%2\"%3")
+        out() << tr("veltemplate: %1 has no type \"%2\"%3")
                      .arg(collectionPath, type, VelSuggestion::didYouMean(type, document.typeIds()))
               << "\n";
         out().flush();
@@ -162,7 +160,7 @@ bool VelWatchCommand::runOnce()
     session.setMode(mode);
     QString error;
     if (renderer->render(session, output, VelItemRenderer::Format::Png, error))
-        out() << "wrote " << output << "\n";
+        out() << tr("wrote %1").arg(output) << "\n";
     else
         out() << error << "\n";
     out().flush();

@@ -15,6 +15,8 @@ class VelItemRenderer;
 // one window and looks at the picture in another.
 class VelWatchCommand : public VelToolCommand
 {
+    Q_DECLARE_TR_FUNCTIONS(VelWatchCommand)
+
 public:
     VelWatchCommand();
     ~VelWatchCommand() override;

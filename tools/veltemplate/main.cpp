@@ -10,6 +10,8 @@
 #include "VelWatchCommand.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstring>
@@ -31,22 +33,56 @@ template <typename T> std::unique_ptr<VelToolCommand> makeCommand()
 }
 
 const CommandEntry commands[] = {
-    {"list", "list COLLECTION", "the type ids of the collection", &makeCommand<VelListCommand>},
-    {"render", "render COLLECTION TYPE -o OUT", "paint one type to PNG, SVG or PDF", &makeCommand<VelRenderCommand>},
-    {"dump", "dump COLLECTION TYPE", "the evaluated item as JSON", &makeCommand<VelDumpCommand>},
-    {"check", "check COLLECTION [TYPE...]", "diagnostics for template authors", &makeCommand<VelCheckCommand>},
-    {"gallery", "gallery COLLECTION -o DIR", "one PNG per type and an index.html", &makeCommand<VelGalleryCommand>},
-    {"watch", "watch COLLECTION TYPE -o PNG", "check and render again on every save", &makeCommand<VelWatchCommand>},
-    {"summary", "summary COLLECTION", "element counts per type", &makeCommand<VelSummaryCommand>},
+    {"list", "list COLLECTION", QT_TRANSLATE_NOOP("veltemplate", "the type ids of the collection"),
+     &makeCommand<VelListCommand>},
+    {"render", "render COLLECTION TYPE -o OUT", QT_TRANSLATE_NOOP("veltemplate", "paint one type to PNG, SVG or PDF"),
+     &makeCommand<VelRenderCommand>},
+    {"dump", "dump COLLECTION TYPE", QT_TRANSLATE_NOOP("veltemplate", "the evaluated item as JSON"),
+     &makeCommand<VelDumpCommand>},
+    {"check", "check COLLECTION [TYPE...]", QT_TRANSLATE_NOOP("veltemplate", "diagnostics for template authors"),
+     &makeCommand<VelCheckCommand>},
+    {"gallery", "gallery COLLECTION -o DIR", QT_TRANSLATE_NOOP("veltemplate", "one PNG per type and an index.html"),
+     &makeCommand<VelGalleryCommand>},
+    {"watch", "watch COLLECTION TYPE -o PNG", QT_TRANSLATE_NOOP("veltemplate", "check and render again on every save"),
+     &makeCommand<VelWatchCommand>},
+    {"summary", "summary COLLECTION", QT_TRANSLATE_NOOP("veltemplate", "element counts per type"),
+     &makeCommand<VelSummaryCommand>},
 };
 
 QString generalUsage()
 {
-    QString text = QStringLiteral("Usage: veltemplate COMMAND [options] ARGUMENTS\n\nCommands:\n");
+    QString text = QCoreApplication::translate("veltemplate", "Usage: veltemplate COMMAND [options] ARGUMENTS") +
+                   QStringLiteral("\n\n") + QCoreApplication::translate("veltemplate", "Commands:") + QLatin1Char('\n');
     for (const CommandEntry& entry : commands)
-        text += QStringLiteral("  %1  %2\n").arg(QLatin1String(entry.synopsis), -34).arg(QLatin1String(entry.summary));
-    text += QStringLiteral("\nRun 'veltemplate COMMAND --help' for the options of a command.\n");
+        text += QStringLiteral("  %1  %2\n")
+                    .arg(QLatin1String(entry.synopsis), -34)
+                    .arg(QCoreApplication::translate("veltemplate", entry.summary));
+    text +=
+        QLatin1Char('\n') +
+        QCoreApplication::translate("veltemplate", "Run 'veltemplate COMMAND --help' for the options of a command.") +
+        QLatin1Char('\n');
     return text;
+}
+
+// The translation of the system's language, from beside the program, the
+// installed share folder or the build tree. Qt's own catalogue stays out:
+// the document's reader recognises some of Qt's XML messages by their words.
+void installTranslation()
+{
+    if (!QLocale::system().name().startsWith(QLatin1String("zh")))
+        return;
+    const QString program = QCoreApplication::applicationDirPath();
+    const QStringList folders{program + QStringLiteral("/translations"), program,
+                              program + QStringLiteral("/../share/VelDiscipline/translations"),
+                              QStringLiteral(VELTEMPLATE_BUILD_TRANSLATIONS)};
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    for (const QString& folder : folders) {
+        if (translator->load(QStringLiteral("veltemplate_zh_CN"), folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
 }
 
 // The caller chooses a platform with QT_QPA_PLATFORM or -platform; otherwise
@@ -80,6 +116,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     qInstallMessageHandler(previous);
     QApplication::setApplicationName(QStringLiteral("veltemplate"));
+    installTranslation();
     app.setProperty("scaleDpi", 1.0);
     app.setProperty("scalefactor", QStringLiteral("1"));
 
@@ -96,9 +133,10 @@ int main(int argc, char* argv[])
             return entry.make()->execute(arguments);
     }
     if (word.isEmpty())
-        VelToolCommand::err() << "veltemplate: missing command\n";
+        VelToolCommand::err() << QCoreApplication::translate("veltemplate", "veltemplate: missing command") << "\n";
     else
-        VelToolCommand::err() << "veltemplate: unknown command \"" << word << "\"\n";
+        VelToolCommand::err()
+            << QCoreApplication::translate("veltemplate", "veltemplate: unknown command \"%1\"").arg(word) << "\n";
     VelToolCommand::err() << generalUsage();
     VelToolCommand::err().flush();
     return VelToolCommand::Failure;
