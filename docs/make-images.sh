@@ -11,6 +11,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${VEL_BUILD_DIR:-build}
+# The checks compare the tool's English messages.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
 veltemplate="$build_dir/tools/veltemplate"
 if [ ! -x "$veltemplate" ]; then
   echo "make-images: build first ($veltemplate is missing)" >&2

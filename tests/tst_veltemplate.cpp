@@ -24,8 +24,24 @@ struct ToolRun
     QString err;
 };
 
-ToolRun runTool(const QStringList& arguments,
-                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+// The tool speaks the system's language; the messages compared here are its
+// English ones.
+QProcessEnvironment environmentIn(const QString& locale)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_MESSAGES", "LC_NUMERIC", "LC_CTYPE"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    return environment;
+}
+
+QProcessEnvironment englishEnvironment()
+{
+    return environmentIn(QStringLiteral("C.UTF-8"));
+}
+
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& environment = englishEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -136,6 +152,8 @@ private slots:
     void checkAsksForMetadata_data();
     void checkAsksForMetadata();
     void checkFindsNoErrorInTheSamples();
+    void checkSpeaksTheSystemLanguage_data();
+    void checkSpeaksTheSystemLanguage();
     void checkLimitsItselfToNamedTypes();
     void coverageCountsWords();
     void dumpDescribesEveryKind();
@@ -305,7 +323,7 @@ void TestVelTemplate::nestingLimit()
 
 void TestVelTemplate::runsHeadlessByItself()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = englishEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
@@ -899,6 +917,45 @@ void TestVelTemplate::checkFindsNoErrorInTheSamples()
     QCOMPARE(run.exitCode, 0);
 }
 
+void TestVelTemplate::checkSpeaksTheSystemLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("summary"); // after "FILE: "
+    QTest::addColumn<QString>("diagnostic");
+    QTest::addColumn<QString>("usage"); // a line of the general help
+
+    QTest::newRow("C") << "C.UTF-8"
+                       << "1 type, 1 error"
+                       << "error: T: <define> outside a <logic> block is ignored"
+                       << "Run 'veltemplate COMMAND --help' for the options of a command.";
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "1 type, 1 error"
+                             << "error: T: <define> outside a <logic> block is ignored"
+                             << "Run 'veltemplate COMMAND --help' for the options of a command.";
+    QTest::newRow("Simplified Chinese") << "zh_CN.UTF-8" << QString::fromUtf8("1 个类型，1 个错误")
+                                        << QString::fromUtf8("错误: T: <logic> 块之外的 <define> 被忽略")
+                                        << QString::fromUtf8("运行 'veltemplate COMMAND --help' 查看某个命令的选项。");
+}
+
+// The system's language chooses the messages, and only the messages: the
+// words of the template language stay as they are.
+void TestVelTemplate::checkSpeaksTheSystemLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, summary);
+    QFETCH(QString, diagnostic);
+    QFETCH(QString, usage);
+    const QString path = writeFile(dir, QStringLiteral("language.xml"),
+                                   collectionOf(QStringLiteral("<define id=\"a\" type=\"point\"/>")));
+    const ToolRun run = runTool({QStringLiteral("check"), path}, environmentIn(locale));
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.out.endsWith(path + QStringLiteral(": ") + summary + QLatin1Char('\n')), qPrintable(run.out));
+    QVERIFY2(run.out.contains(diagnostic), qPrintable(run.out));
+    const ToolRun help = runTool({QStringLiteral("--help")}, environmentIn(locale));
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY2(help.out.contains(usage), qPrintable(help.out));
+}
+
 void TestVelTemplate::checkLimitsItselfToNamedTypes()
 {
     const QString path = writeFile(dir, QStringLiteral("two.xml"), R"(<c>
@@ -1420,6 +1477,7 @@ void TestVelTemplate::watchRunsAgainOnEverySave()
     const QString out = dir.filePath(QStringLiteral("watched.png"));
     QFile::remove(out);
     QProcess process;
+    process.setProcessEnvironment(englishEnvironment());
     process.start(QStringLiteral(VEL_TOOL_PATH),
                   {QStringLiteral("watch"), path, QStringLiteral("T"), QStringLiteral("-o"), out,
                    QStringLiteral("--runs"), QStringLiteral("3"), QStringLiteral("--zoom"), QStringLiteral("1")});
