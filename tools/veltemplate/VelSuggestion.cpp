@@ -62,5 +62,6 @@ QString VelSuggestion::nearest(const QString& word, const QStringList& candidate
 QString VelSuggestion::didYouMean(const QString& word, const QStringList& candidates)
 {
     const QString best = nearest(word, candidates);
+    //: Appended to a message that names an unknown word; %1 is the nearest known one.
     return best.isEmpty() ? QString() : tr(" (did you mean \"%1\"?)").arg(best);
 }

@@ -529,6 +529,7 @@ const VelTemplateChecker::Build* VelTemplateChecker::findBuild(const QString& id
 QString VelTemplateChecker::missing(const QString& id) const
 {
     if (id.isEmpty())
+        //: Follows a quoted reference, as do the other "names ..." clauses.
         return tr("is empty");
     for (int i : symbolsById.value(id)) {
         const Symbol& s = symbols.at(i);

@@ -81,7 +81,7 @@ QString VelVocabularyCoverage::phrase(const QString& vocabulary)
         if (vocabulary == QLatin1String(entry.vocabulary))
             return tr(entry.count);
     }
-    return QStringLiteral("%1 of %2 ") + vocabulary;
+    return QStringLiteral("%1 of %2 ") + vocabulary + QLatin1Char('s');
 }
 
 QString VelVocabularyCoverage::displayName(const QString& vocabulary)

@@ -326,6 +326,7 @@
     <name>VelSuggestion</name>
     <message>
         <source> (did you mean &quot;%1&quot;?)</source>
+        <extracomment>Appended to a message that names an unknown word; %1 is the nearest known one.</extracomment>
         <translation>（是否要用 &quot;%1&quot;？）</translation>
     </message>
 </context>
@@ -480,6 +481,7 @@
     </message>
     <message>
         <source>is empty</source>
+        <extracomment>Follows a quoted reference, as do the other &quot;names ...&quot; clauses.</extracomment>
         <translation>为空</translation>
     </message>
     <message>
