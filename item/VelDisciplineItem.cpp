@@ -556,13 +556,13 @@ void VelDisciplineItem::translate(float dx, float dy)
     if (!velFinite(dx, dy))
         return;
     const Placement before = placement();
+    prepareGeometryChange();
     dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
     refreshGeometry(false);
     if (!usablePlacement(dataMatrix, getBoundingBox())) {
         keepUsablePlacement(before);
         return;
     }
-    prepareGeometryChange();
     if (isCovered())
         trsCoverLayer(dx, dy);
     setPixmap_HyperLink();

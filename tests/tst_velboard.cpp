@@ -3,6 +3,7 @@
 // toolbar and file operations.
 
 #include "IVelPrimitiveItem.h"
+#include "VelBoardHandles.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
 #include "VelBoardView.h"
@@ -20,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QUndoStack>
 #include <QWindow>
 #include <QtMath>
@@ -47,11 +49,12 @@ const char* const testCollection = R"(<collection>
       <define id="DEP0" type="point" method="null" para1="2" para2="40"/>
       <define id="depth" type="dis" method="vertDis" para1="DEP0" para2="bottom"/>
       <define id="full" type="bool" method="satisfyRange" para1="depth" para2="4" para3="98" para4="0"/>
+      <define id="inGlass" type="bool" method="inSegment" para1="pTL" para2="pBL" para3="DEP0"/>
       <define id="DEP1" type="point" method="oneOf" para1="wall:3"/>
       <build id="body" process="M_pTL L_pBL L_pBR L_pTR"/>
       <build id="lip" process="SAME_spout"/>
       <build id="marks" process="SAME_mark"/>
-      <editor id="DEP0" special="liquid:body" dir="leftWall" bool="full" result="posTran_DEP0"/>
+      <editor id="DEP0" title="Liquid level" special="liquid:body" dir="leftWall" bool="full,inGlass" result="posTran_DEP0"/>
       <editor id="DEP1" result="posTranX_DEP1,wall:2"/>
     </logic>
   </type>
@@ -190,6 +193,12 @@ private slots:
     void bundledCollection();
     void grabView();
 
+    void handleHitArea_data();
+    void handleHitArea();
+    void hoverShowsHandle();
+    void dragStopsAtLimit_data();
+    void dragStopsAtLimit();
+
 private:
     // Mouse events at viewport positions, through the window system, as a
     // real mouse delivers them.
@@ -272,6 +281,10 @@ void tst_VelBoard::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // Positions below are board positions and view positions at once.
     QVERIFY(window->view()->viewMatrix().isIdentity());
+    // Snapping is on for a teacher; the cases below that measure exact
+    // moves turn it on where they want it.
+    QVERIFY(window->view()->isSnapping());
+    window->view()->setSnapping(false);
 }
 
 void tst_VelBoard::cleanup()
@@ -379,8 +392,8 @@ void tst_VelBoard::dragControlPoint()
         QVERIFY2(end.y() < start.y() - 10, qPrintable(describe(end)));
         QVERIFY2(end.x() < start.x(), qPrintable(describe(end)));
     } else {
-        // The mouse presses on whole pixels.
-        const QPointF pointer = QPointF(start.toPoint()) + pull;
+        // The handle keeps where it was taken: the point moves as the pointer does.
+        const QPointF pointer = start + pull;
         const QPointF expected(follows.x() ? pointer.x() : start.x(), follows.y() ? pointer.y() : start.y());
         QVERIFY2(near(end, expected, 1e-3), qPrintable(describe(end)));
     }
@@ -745,6 +758,129 @@ void tst_VelBoard::grabView()
     QVERIFY(shot.save(file));
     QVERIFY(pixelsNear(shot, water, 12) > 500);
     QVERIFY(pixelsNear(shot, QColor(20, 40, 90), 12) > 100);
+}
+
+void tst_VelBoard::handleHitArea_data()
+{
+    QTest::addColumn<double>("zoom");
+    QTest::addColumn<QPointF>("createTo");
+    QTest::addColumn<QPointF>("pressOffset");
+    // The item's scale comes from the dragged size; the press lands just
+    // inside a 32 px circle around the control point, away from the item.
+    QTest::newRow("100 %, large item") << 1.0 << QPointF(450, 480) << QPointF(15, -4);
+    QTest::newRow("100 %, small item") << 1.0 << QPointF(190, 120) << QPointF(15, -4);
+    QTest::newRow("25 %, small item") << 0.25 << QPointF(190, 120) << QPointF(15, -4);
+    QTest::newRow("400 %, large item") << 4.0 << QPointF(450, 480) << QPointF(15, -4);
+}
+
+void tst_VelBoard::handleHitArea()
+{
+    QFETCH(double, zoom);
+    QFETCH(QPointF, createTo);
+    QFETCH(QPointF, pressOffset);
+    const int key = createByDragging(beaker, QPointF(150, 80), createTo);
+    QVERIFY(key >= 0);
+    VelBoardView* view = window->view();
+    const QPointF rim = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    view->zoomAbout(zoom, QPointF(rim));
+    QCOMPARE(view->zoom(), zoom);
+    const std::optional<QPointF> handle = view->controlPointHandle(key, QStringLiteral("DEP1"));
+    QVERIFY(handle);
+    QVERIFY(view->rect().contains(handle->toPoint()));
+    QVERIFY(QLineF(QPointF(), pressOffset).length() < 16);
+    QVERIFY(VelBoardHandles::hitDiameter >= 32);
+
+    // Dragged 20 screen pixels to the right: the rim follows in x only.
+    drag(*handle + pressOffset, *handle + pressOffset + QPointF(20, 0));
+    QCOMPARE(window->board()->undoStack()->text(window->board()->undoStack()->count() - 1),
+             QStringLiteral("Drag DEP1"));
+    const QPointF moved = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    QVERIFY2(near(moved, rim + QPointF(20 / zoom, 0), 0.5 / zoom), qPrintable(describe(moved)));
+}
+
+void tst_VelBoard::hoverShowsHandle()
+{
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    const int clamp = createByDragging(stand, QPointF(600, 80), QPointF(760, 480));
+    QVERIFY(glass >= 0 && clamp >= 0);
+    window->board()->select(glass);
+    VelBoardView* view = window->view();
+    const auto pointsOf = [view](int key) {
+        QStringList names;
+        for (const VelBoardHandles::Handle& handle : view->handles()) {
+            if (handle.key == key && handle.kind == VelBoardHandles::Kind::ControlPoint)
+                names << handle.name;
+        }
+        return names;
+    };
+    // The selected item shows its control points; the other, not under the
+    // pointer, none.
+    QCOMPARE(pointsOf(glass), QStringList({"DEP0", "DEP1"}));
+    QVERIFY(pointsOf(clamp).isEmpty());
+
+    // On the level: the drag-point cursor and the control point's title.
+    const QPointF level = *view->controlPointHandle(glass, QStringLiteral("DEP0"));
+    moveTo(level + QPointF(3, 3));
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("Liquid level"));
+    // Without a title, the id.
+    moveTo(*view->controlPointHandle(glass, QStringLiteral("DEP1")));
+    QTRY_COMPARE(QToolTip::text(), QStringLiteral("DEP1"));
+    moveTo(*view->rotationHandle());
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::BitmapCursor);
+    moveTo(*view->scaleHandle());
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::SizeFDiagCursor);
+
+    // Over the unselected stand's body: the move cursor and its control
+    // point, faintly; it is taken as a handle too.
+    const QRectF standBox = boxOf(recordOf(clamp));
+    moveTo(standBox.center() + QPointF(0, standBox.height() / 3));
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::SizeAllCursor);
+    QCOMPARE(pointsOf(clamp), QStringList({"DEP0"}));
+    moveTo(QPointF(850, 650));
+    QVERIFY(pointsOf(clamp).isEmpty());
+    QCOMPARE(view->viewport()->cursor().shape(), Qt::ArrowCursor);
+}
+
+void tst_VelBoard::dragStopsAtLimit_data()
+{
+    QTest::addColumn<QPointF>("pull");
+    // The range keeps some liquid in the glass and the level on its wall.
+    QTest::newRow("far below the floor") << QPointF(0, 300);
+    QTest::newRow("far above the rim") << QPointF(0, -250);
+    QTest::newRow("sideways and below") << QPointF(-120, 280);
+}
+
+void tst_VelBoard::dragStopsAtLimit()
+{
+    QFETCH(QPointF, pull);
+    const int key = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    QVERIFY(key >= 0);
+    const QString level = QStringLiteral("DEP0");
+    const QPointF start = window->board()->item(key)->getParameters(level).toPointF();
+    const int stepsBefore = window->view()->libraryDragSteps();
+
+    // One long move past the limit: the level follows to the limit and rests.
+    drag(start, start + pull, 1);
+    IVelPrimitiveItem* item = window->board()->item(key);
+    const QPointF end = item->getParameters(level).toPointF();
+    QVERIFY2(std::abs(end.y() - start.y()) > 80, qPrintable(describe(end)));
+    QVERIFY2((end.y() - start.y()) * pull.y() > 0, qPrintable(describe(end)));
+    // Press, move and release: each at most one step and a bounded search.
+    const int steps = window->view()->libraryDragSteps() - stepsBefore;
+    QVERIFY2(steps >= 2 && steps <= 3 * 15, qPrintable(QString::number(steps)));
+
+    // Within a pixel of the limit: the library refuses one pixel further.
+    const QPointF beyond = end + QPointF(0, pull.y() > 0 ? 1 : -1);
+    item->setParameters(level, beyond);
+    QVERIFY2(near(item->getParameters(level).toPointF(), end, 1e-3),
+             qPrintable(describe(item->getParameters(level).toPointF())));
+
+    // Back towards the middle, the level follows the pointer again.
+    const QPointF back = QPointF(0, (start.y() - end.y()) / 2);
+    drag(end, end + back);
+    const QPointF followed = window->board()->item(key)->getParameters(level).toPointF();
+    QVERIFY2(std::abs(followed.y() - (end.y() + back.y())) <= 0.5, qPrintable(describe(followed)));
 }
 
 QTEST_MAIN(tst_VelBoard)

@@ -15,10 +15,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
@@ -89,6 +92,7 @@ VelBoardWindow::VelBoardWindow(const QString& pluginFile, QWidget* parent)
     dock->setWidget(typePalette);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     createActions();
+    createBoardActions();
 
     connect(typePalette, &VelBoardPalette::typeChosen, this, [this](const QString& type) {
         boardView->setCreationType(type);
@@ -205,6 +209,59 @@ void VelBoardWindow::createActions()
     tools->addSeparator();
     tools->addAction(undoAction);
     tools->addAction(redoAction);
+}
+
+void VelBoardWindow::createBoardActions()
+{
+    QMenu* editMenu = nullptr;
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->menu() && entry->text() == tr("&Edit"))
+            editMenu = entry->menu();
+    }
+    if (!editMenu)
+        editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addSeparator();
+    editMenu->addAction(tr("Cu&t"), boardView, &VelBoardView::cutSelection, QKeySequence::Cut);
+    editMenu->addAction(tr("&Copy"), boardView, &VelBoardView::copySelection, QKeySequence::Copy);
+    editMenu->addAction(tr("&Paste"), boardView, &VelBoardView::paste, QKeySequence::Paste);
+    editMenu->addAction(tr("D&uplicate"), boardView, &VelBoardView::duplicateSelection, Qt::CTRL + Qt::Key_D);
+    editMenu->addAction(tr("Select &All"), boardView, &VelBoardView::selectAll, QKeySequence::SelectAll);
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(
+        tr("Zoom &In"), boardView, [this] { boardView->setZoom(boardView->zoom() * 1.25); }, QKeySequence::ZoomIn);
+    viewMenu->addAction(
+        tr("Zoom &Out"), boardView, [this] { boardView->setZoom(boardView->zoom() / 1.25); }, QKeySequence::ZoomOut);
+    viewMenu->addAction(tr("&Fit Board"), boardView, &VelBoardView::fitBoard, Qt::CTRL + Qt::Key_0);
+    viewMenu->addAction(
+        tr("&Actual Size"), boardView, [this] { boardView->setZoom(1); }, Qt::CTRL + Qt::Key_1);
+    viewMenu->addSeparator();
+    QAction* snapAction = viewMenu->addAction(tr("&Snap to Grid"));
+    snapAction->setCheckable(true);
+    snapAction->setChecked(boardView->isSnapping());
+    connect(snapAction, &QAction::toggled, boardView, &VelBoardView::setSnapping);
+
+    zoomBox = new QComboBox(this);
+    zoomBox->setEditable(true);
+    zoomBox->setToolTip(tr("Zoom"));
+    for (int percent : {10, 25, 50, 75, 100, 150, 200, 400, 800})
+        zoomBox->addItem(tr("%1 %").arg(percent), percent);
+    zoomBox->setCurrentText(tr("%1 %").arg(100));
+    const auto applyZoom = [this] {
+        QString text = zoomBox->currentText();
+        text.remove(QLatin1Char('%'));
+        bool ok = false;
+        const double percent = QLocale().toDouble(text.trimmed(), &ok);
+        if (ok)
+            boardView->setZoom(percent / 100);
+        else
+            zoomBox->setCurrentText(tr("%1 %").arg(qRound(boardView->zoom() * 100)));
+    };
+    connect(zoomBox, qOverload<int>(&QComboBox::activated), this, applyZoom);
+    connect(zoomBox->lineEdit(), &QLineEdit::editingFinished, this, applyZoom);
+    connect(boardView, &VelBoardView::zoomChanged, zoomBox,
+            [this](double factor) { zoomBox->setCurrentText(tr("%1 %").arg(qRound(factor * 100))); });
+    statusBar()->addPermanentWidget(zoomBox);
 }
 
 // ---------------------------------------------------------------- collection
@@ -349,14 +406,23 @@ QColor VelBoardWindow::selectedColor(ColorRole role) const
 
 void VelBoardWindow::editSelected(const std::function<void(QJsonObject&)>& change, const QString& text)
 {
-    const int key = boardScene->selectedKey();
-    if (!boardScene->item(key) || boardView->isBusy())
+    if (boardView->isBusy())
         return;
-    const VelBoardRecord before = boardScene->record(key);
-    VelBoardRecord after = before;
-    change(after.state);
-    if (after != before)
-        boardScene->pushChange(key, before, after, text);
+    // Every selected item, as one step.
+    QList<std::pair<int, VelBoardRecord>> changes;
+    for (int key : boardScene->selectedKeys()) {
+        const VelBoardRecord before = boardScene->record(key);
+        VelBoardRecord after = before;
+        change(after.state);
+        if (after != before)
+            changes.append({key, after});
+    }
+    if (changes.size() > 1)
+        boardScene->undoStack()->beginMacro(text);
+    for (const auto& [key, after] : qAsConst(changes))
+        boardScene->pushChange(key, boardScene->record(key), after, text);
+    if (changes.size() > 1)
+        boardScene->undoStack()->endMacro();
 }
 
 void VelBoardWindow::setSelectedColor(ColorRole role, const QColor& color)
@@ -392,10 +458,7 @@ void VelBoardWindow::toggleSelectedLock()
 
 void VelBoardWindow::deleteSelected()
 {
-    const int key = boardScene->selectedKey();
-    if (boardView->isBusy() || !selectedOffers(Plinth::VelPrimitiveItemImpl::PropertyMenu, deleteProperty))
-        return;
-    boardScene->pushChange(key, boardScene->record(key), std::nullopt, tr("Delete"));
+    boardView->deleteSelection();
 }
 
 void VelBoardWindow::updateSelectionTools()

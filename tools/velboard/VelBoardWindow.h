@@ -8,6 +8,7 @@
 #include <functional>
 
 class QAction;
+class QComboBox;
 class QSpinBox;
 class QToolButton;
 class VelBoardPalette;
@@ -75,6 +76,9 @@ signals:
 
 private:
     void createActions();
+    // The board's own entries: clipboard and selection in the Edit menu,
+    // zoom and snapping in the View menu, the zoom box in the status bar.
+    void createBoardActions();
     void useCollection(const QString& path, const VelCollectionFile& file);
     void updateSelectionTools();
     void updateTitle();
@@ -106,4 +110,5 @@ private:
     QAction* deleteAction = nullptr;
     QToolButton* colorButtons[3] = {};
     QSpinBox* widthBox = nullptr;
+    QComboBox* zoomBox = nullptr;
 };
