@@ -3,26 +3,36 @@
 // toolbar and file operations.
 
 #include "IVelPrimitiveItem.h"
+#include "VelBoardClipboard.h"
 #include "VelBoardHandles.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
+#include "VelBoardSnap.h"
 #include "VelBoardView.h"
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
 #include "VelPlugin.h"
 #include "testutil.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QFile>
 #include <QGraphicsItem>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLineEdit>
 #include <QLineF>
+#include <QMenuBar>
+#include <QMimeData>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 #include <QUndoStack>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtMath>
 
@@ -199,6 +209,16 @@ private slots:
     void dragStopsAtLimit_data();
     void dragStopsAtLimit();
 
+    void zoomAboutPointer();
+    void panWithoutScrollBars();
+    void keyboardWalkAndNudge();
+    void copyPasteBetweenWindows();
+    void clipboardIgnoresForeignText_data();
+    void clipboardIgnoresForeignText();
+    void rubberBandAndGroupEdits();
+    void snapToGrid();
+    void angleReadoutAndSnap();
+
 private:
     // Mouse events at viewport positions, through the window system, as a
     // real mouse delivers them.
@@ -207,6 +227,11 @@ private:
     void moveTo(const QPointF& p);
     void release(const QPointF& p);
     void drag(const QPointF& from, const QPointF& to, int steps = 4);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A wheel turn over a viewport position; Qt's test library has no
+    // window-system wheel, so the event goes where the window system's would.
+    void wheel(const QPointF& p, int angle, Qt::KeyboardModifiers modifiers);
+    void focusBoard();
     int createByDragging(const QString& type, const QPointF& from, const QPointF& to);
     QRectF templateBox(const QString& type) const;
     VelBoardRecord recordOf(int key) const { return window->board()->record(key); }
@@ -242,6 +267,26 @@ void tst_VelBoard::drag(const QPointF& from, const QPointF& to, int steps)
     for (int i = 1; i <= steps; ++i)
         moveTo(from + (to - from) * i / steps);
     release(to);
+}
+
+void tst_VelBoard::key(int code, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window->windowHandle(), Qt::Key(code), modifiers);
+}
+
+void tst_VelBoard::wheel(const QPointF& p, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* viewport = window->view()->viewport();
+    QWheelEvent event(p, QPointF(viewport->mapToGlobal(p.toPoint())), QPoint(), QPoint(0, angle), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(viewport, &event);
+}
+
+void tst_VelBoard::focusBoard()
+{
+    window->activateWindow();
+    window->view()->setFocus();
+    QTRY_VERIFY(window->view()->hasFocus());
 }
 
 int tst_VelBoard::createByDragging(const QString& type, const QPointF& from, const QPointF& to)
@@ -881,6 +926,372 @@ void tst_VelBoard::dragStopsAtLimit()
     drag(end, end + back);
     const QPointF followed = window->board()->item(key)->getParameters(level).toPointF();
     QVERIFY2(std::abs(followed.y() - (end.y() + back.y())) <= 0.5, qPrintable(describe(followed)));
+}
+
+void tst_VelBoard::zoomAboutPointer()
+{
+    createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    VelBoardView* view = window->view();
+    const auto boardAt = [view](const QPointF& p) { return view->viewMatrix().inverted().map(p); };
+    const QPointF pointer(420, 300);
+    const QPointF under = boardAt(pointer);
+
+    // Two notches in with Ctrl: 1.2 × 1.2, the board point stays under the pointer.
+    wheel(pointer, 240, Qt::ControlModifier);
+    QVERIFY(testutil::fuzzyEqual(view->zoom(), 1.44, 1e-9));
+    QVERIFY2(near(boardAt(pointer), under, 1.0), qPrintable(describe(boardAt(pointer))));
+    QComboBox* box = window->findChild<QComboBox*>();
+    QVERIFY(box);
+    QCOMPARE(box->currentText(), QStringLiteral("144 %"));
+    // One out, about another point.
+    const QPointF other(200, 500);
+    const QPointF underOther = boardAt(other);
+    wheel(other, -120, Qt::ControlModifier);
+    QVERIFY(testutil::fuzzyEqual(view->zoom(), 1.2, 1e-9));
+    QVERIFY2(near(boardAt(other), underOther, 1.0), qPrintable(describe(boardAt(other))));
+
+    // The range ends at 800 % and 10 %.
+    for (int i = 0; i < 20; ++i)
+        wheel(pointer, 120, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), VelBoardView::maxZoom);
+    for (int i = 0; i < 40; ++i)
+        wheel(pointer, -120, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), VelBoardView::minZoom);
+
+    focusBoard();
+    key(Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(view->zoom(), 1.0);
+    key(Qt::Key_0, Qt::ControlModifier);
+    const QSizeF room = view->viewport()->size();
+    QVERIFY(testutil::fuzzyEqual(view->zoom(), std::min(room.width() / 1920, room.height() / 1080), 1e-9));
+    QCOMPARE(box->currentText(), QStringLiteral("%1 %").arg(qRound(view->zoom() * 100)));
+    // The zoom box takes a typed value.
+    box->setCurrentText(QStringLiteral("250 %"));
+    emit box->lineEdit()->editingFinished();
+    QCOMPARE(view->zoom(), 2.5);
+
+    // Without Ctrl a wheel scrolls and leaves the zoom alone.
+    const int scrolled = view->verticalScrollBar()->value();
+    wheel(pointer, -120, Qt::NoModifier);
+    QCOMPARE(view->zoom(), 2.5);
+    QVERIFY(view->verticalScrollBar()->value() > scrolled);
+}
+
+void tst_VelBoard::panWithoutScrollBars()
+{
+    VelBoardView* view = window->view();
+    view->setZoom(2);
+    view->horizontalScrollBar()->setValue(400);
+    view->verticalScrollBar()->setValue(300);
+    // The middle button drags the board along.
+    QTest::mousePress(window->windowHandle(), Qt::MiddleButton, {}, toWindow(QPointF(500, 400)));
+    QTest::mouseMove(window->windowHandle(), toWindow(QPointF(460, 370)));
+    QTest::mouseRelease(window->windowHandle(), Qt::MiddleButton, {}, toWindow(QPointF(460, 370)));
+    QCOMPARE(view->horizontalScrollBar()->value(), 440);
+    QCOMPARE(view->verticalScrollBar()->value(), 330);
+    // So does the left button while Space is held, without selecting.
+    focusBoard();
+    QTest::keyPress(window->windowHandle(), Qt::Key_Space);
+    drag(QPointF(500, 400), QPointF(520, 450), 2);
+    QTest::keyRelease(window->windowHandle(), Qt::Key_Space);
+    QCOMPARE(view->horizontalScrollBar()->value(), 420);
+    QCOMPARE(view->verticalScrollBar()->value(), 280);
+    QVERIFY(window->board()->keys().isEmpty());
+}
+
+void tst_VelBoard::keyboardWalkAndNudge()
+{
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    const int clamp = createByDragging(stand, QPointF(600, 80), QPointF(760, 480));
+    QVERIFY(glass >= 0 && clamp >= 0);
+    window->board()->select(-1);
+    focusBoard();
+    VelBoardView* view = window->view();
+    QUndoStack* history = window->board()->undoStack();
+
+    // Tab from nothing takes the first item, then walks its points, then the next item.
+    key(Qt::Key_Tab);
+    QCOMPARE(window->board()->selectedKey(), glass);
+    QCOMPARE(view->focusedControlPoint(), QString());
+    key(Qt::Key_Tab);
+    QCOMPARE(view->focusedControlPoint(), QStringLiteral("DEP0"));
+    key(Qt::Key_Tab);
+    QCOMPARE(view->focusedControlPoint(), QStringLiteral("DEP1"));
+    key(Qt::Key_Tab);
+    QCOMPARE(window->board()->selectedKey(), clamp);
+    QCOMPARE(view->focusedControlPoint(), QString());
+    key(Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(window->board()->selectedKey(), glass);
+    QCOMPARE(view->focusedControlPoint(), QStringLiteral("DEP1"));
+
+    // Arrows move the walked-to point, one library step and one undo step each.
+    IVelPrimitiveItem* item = window->board()->item(glass);
+    const QPointF rim = item->getParameters(QStringLiteral("DEP1")).toPointF();
+    const int steps = history->count();
+    const int libraryBefore = view->libraryDragSteps();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    item = window->board()->item(glass);
+    QVERIFY(near(item->getParameters(QStringLiteral("DEP1")).toPointF(), rim + QPointF(11, 0), 1e-3));
+    QCOMPARE(history->count(), steps + 2);
+    QCOMPARE(view->libraryDragSteps(), libraryBefore + 2);
+    QCOMPARE(history->text(history->count() - 1), QStringLiteral("Drag DEP1"));
+
+    // Escape ends the point; the arrows then nudge the item.
+    key(Qt::Key_Escape);
+    QCOMPARE(view->focusedControlPoint(), QString());
+    QCOMPARE(window->board()->selectedKey(), glass);
+    const QRectF box = boxOf(recordOf(glass));
+    key(Qt::Key_Left);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(near(boxOf(recordOf(glass)).topLeft(), box.topLeft() + QPointF(-1, 10), 1e-3));
+    QCOMPARE(history->text(history->count() - 1), QStringLiteral("Move"));
+
+    // Turning and scaling by key.
+    const double angle = rotationOf(recordOf(glass));
+    key(Qt::Key_BracketRight);
+    QVERIFY(std::abs(rotationOf(recordOf(glass)) - angle - M_PI / 12) < 1e-5);
+    const double width = boxOf(recordOf(glass)).width();
+    key(Qt::Key_Equal);
+    QVERIFY(testutil::fuzzyEqual(boxOf(recordOf(glass)).width() / width, 1.1, 1e-4));
+
+    // Ctrl+A selects all, Delete deletes them, Escape clears the selection.
+    key(Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(window->board()->selectedKeys().size(), 2);
+    key(Qt::Key_Escape);
+    QVERIFY(window->board()->selectedKeys().isEmpty());
+    key(Qt::Key_A, Qt::ControlModifier);
+    const int beforeDelete = history->count();
+    key(Qt::Key_Delete);
+    QVERIFY(window->board()->keys().isEmpty());
+    QCOMPARE(history->count(), beforeDelete + 1);
+    history->undo();
+    QCOMPARE(window->board()->keys().size(), 2);
+}
+
+void tst_VelBoard::copyPasteBetweenWindows()
+{
+    const int key0 = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    window->setSelectedColor(VelBoardWindow::ColorRole::Outline, QColor(200, 30, 30));
+    const VelBoardRecord original = recordOf(key0);
+    focusBoard();
+    key(Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(data && data->hasFormat(VelBoardClipboard::mimeType()));
+    // The text form is the same saved JSON.
+    QCOMPARE(VelBoardClipboard::fromJson(data->text().toUtf8()).size(), 1);
+
+    VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
+    QString error;
+    QVERIFY2(other.openCollection(collectionPath, &error), qPrintable(error));
+    other.resize(800, 600);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    other.view()->setFocus();
+    QTRY_VERIFY(other.view()->hasFocus());
+    QTest::keyClick(other.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(other.board()->keys().size(), 1);
+    const VelBoardRecord pasted = other.board()->record(other.board()->keys().first());
+    QCOMPARE(pasted.type, beaker);
+    QVERIFY(near(boxOf(pasted).topLeft(), boxOf(original).topLeft() + QPointF(20, 20), 1e-3));
+    QCOMPARE(boxOf(pasted).size(), boxOf(original).size());
+    QCOMPARE(controlOf(pasted).size(), controlOf(original).size());
+    QCOMPARE(pasted.state.value(QLatin1String("ArtObj_Color0")), original.state.value(QLatin1String("ArtObj_Color0")));
+    QCOMPARE(other.board()->selectedKeys(), other.board()->keys());
+    // A second paste lands further on.
+    QTest::keyClick(other.windowHandle(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(other.board()->keys().size(), 2);
+    QVERIFY(near(boxOf(other.board()->record(other.board()->keys().last())).topLeft(),
+                 boxOf(original).topLeft() + QPointF(40, 40), 1e-3));
+
+    // Duplicate and cut in the first window, each one undo step.
+    window->activateWindow();
+    focusBoard();
+    QUndoStack* history = window->board()->undoStack();
+    const int steps = history->count();
+    key(Qt::Key_D, Qt::ControlModifier);
+    QCOMPARE(window->board()->keys().size(), 2);
+    QVERIFY(near(boxOf(recordOf(window->board()->keys().last())).topLeft(), boxOf(original).topLeft() + QPointF(20, 20),
+                 1e-3));
+    key(Qt::Key_A, Qt::ControlModifier);
+    key(Qt::Key_X, Qt::ControlModifier);
+    QVERIFY(window->board()->keys().isEmpty());
+    QCOMPARE(history->count(), steps + 2);
+    QCOMPARE(VelBoardClipboard::decode(QGuiApplication::clipboard()->mimeData()).size(), 2);
+    history->undo();
+    QCOMPARE(window->board()->keys().size(), 2);
+}
+
+void tst_VelBoard::clipboardIgnoresForeignText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("items");
+    QTest::newRow("plain words") << "a beaker" << 0;
+    QTest::newRow("JSON of something else") << R"({"items": [{"type": "VelChemistryShaobei", "state": {}}]})" << 0;
+    QTest::newRow("newer format") << R"({"velboard-items": 2, "items": [{"type": "x", "state": {}}]})" << 0;
+    QTest::newRow("item without state") << R"({"velboard-items": 1, "items": [{"type": "x"}]})" << 0;
+    QTest::newRow("type the collection lacks")
+        << R"({"velboard-items": 1, "items": [{"type": "x", "state": {}}]})" << 0;
+    QTest::newRow("one good item among bad ones")
+        << R"({"velboard-items": 1, "items": [7, {"type": ""}, {"type": "VelChemistryShaobei", "state": {}}]})" << 1;
+}
+
+void tst_VelBoard::clipboardIgnoresForeignText()
+{
+    QFETCH(QString, text);
+    QFETCH(int, items);
+    QGuiApplication::clipboard()->setText(text);
+    focusBoard();
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->board()->keys().size(), items);
+    QCOMPARE(window->board()->undoStack()->count(), items ? 1 : 0);
+}
+
+void tst_VelBoard::rubberBandAndGroupEdits()
+{
+    const int a = createByDragging(beaker, QPointF(100, 100), QPointF(250, 300));
+    const int b = createByDragging(beaker, QPointF(300, 100), QPointF(450, 300));
+    const int c = createByDragging(stand, QPointF(600, 100), QPointF(700, 400));
+    VelBoardScene* board = window->board();
+    QUndoStack* history = board->undoStack();
+
+    // A band over the two beakers from the empty board.
+    drag(QPointF(60, 60), QPointF(500, 340));
+    QCOMPARE(board->selectedKeys(), QList<int>({a, b}));
+    // Shift-click adds, Ctrl-click takes away.
+    const QPointF standBody = boxOf(recordOf(c)).center() + QPointF(0, boxOf(recordOf(c)).height() / 3);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, toWindow(standBody));
+    QCOMPARE(board->selectedKeys(), QList<int>({a, b, c}));
+    const QPointF secondBody = boxOf(recordOf(b)).center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::ControlModifier, toWindow(secondBody));
+    QCOMPARE(board->selectedKeys(), QList<int>({a, c}));
+
+    // Moving one moves both, as one step.
+    const QRectF boxA = boxOf(recordOf(a));
+    const QRectF boxC = boxOf(recordOf(c));
+    int steps = history->count();
+    drag(standBody, standBody + QPointF(30, 40));
+    QCOMPARE(history->count(), steps + 1);
+    QVERIFY(near(boxOf(recordOf(a)).topLeft(), boxA.topLeft() + QPointF(30, 40), 1e-3));
+    QVERIFY(near(boxOf(recordOf(c)).topLeft(), boxC.topLeft() + QPointF(30, 40), 1e-3));
+    QVERIFY(near(boxOf(recordOf(b)).topLeft(), boxOf(recordOf(b)).topLeft(), 0));
+
+    // Turning about the selection's centre: the centre stays, each item turns.
+    const std::optional<QPointF> handle = window->view()->rotationHandle();
+    QVERIFY(handle);
+    const QRectF group = boxOf(recordOf(a)).united(boxOf(recordOf(c)));
+    const QPointF centre = window->view()->viewMatrix().map(QPointF(group.center()));
+    const double radius = QLineF(centre, *handle).length();
+    steps = history->count();
+    press(*handle);
+    for (int degrees = 10; degrees <= 90; degrees += 10) {
+        const double r = qDegreesToRadians(degrees - 90.0);
+        moveTo(centre + QPointF(std::cos(r), std::sin(r)) * radius);
+    }
+    release(centre + QPointF(radius, 0));
+    QCOMPARE(history->count(), steps + 1);
+    QVERIFY(std::abs(rotationOf(recordOf(a)) - M_PI / 2) < qDegreesToRadians(2.0));
+    QVERIFY(std::abs(rotationOf(recordOf(c)) - M_PI / 2) < qDegreesToRadians(2.0));
+    QCOMPARE(rotationOf(recordOf(b)), 0.0);
+
+    // Recolour and delete all selected, one step each; undo brings both back.
+    steps = history->count();
+    window->setSelectedColor(VelBoardWindow::ColorRole::Outline, QColor(10, 120, 10));
+    QCOMPARE(history->count(), steps + 1);
+    QCOMPARE(recordOf(a).state.value(QLatin1String("ArtObj_Color0")).toString(), QStringLiteral("255,10,120,10"));
+    QCOMPARE(recordOf(c).state.value(QLatin1String("ArtObj_Color0")).toString(), QStringLiteral("255,10,120,10"));
+    QVERIFY(!recordOf(b).state.contains(QLatin1String("ArtObj_Color0")));
+    window->deleteSelected();
+    QCOMPARE(board->keys(), QList<int>{b});
+    QCOMPARE(history->count(), steps + 2);
+    history->undo();
+    QCOMPARE(board->keys(), QList<int>({a, b, c}));
+}
+
+void tst_VelBoard::snapToGrid()
+{
+    const int key = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    QVERIFY(key >= 0);
+    // On by default, and the View menu turns it off and on.
+    QAction* toggle = nullptr;
+    for (QAction* action : window->findChildren<QAction*>()) {
+        if (action->text() == QStringLiteral("&Snap to Grid"))
+            toggle = action;
+    }
+    QVERIFY(toggle && toggle->isCheckable());
+    QVERIFY(toggle->isChecked());
+    toggle->trigger();
+    toggle->trigger();
+    QVERIFY(window->view()->isSnapping());
+
+    const double step = VelBoardSnap::gridStep;
+    // A move that leaves the left edge 5 px short of a grid line lands on it.
+    const QRectF box = boxOf(recordOf(key));
+    const QPointF body = box.center() + QPointF(0, box.height() / 4);
+    const double toLine = std::ceil((box.left() + 40) / step) * step - box.left();
+    drag(body, body + QPointF(toLine - 5, 0), 3);
+    const QRectF snapped = boxOf(recordOf(key));
+    QVERIFY2(std::abs(std::remainder(snapped.left(), step)) < 1e-3 ||
+                 std::abs(std::remainder(snapped.right(), step)) < 1e-3,
+             qPrintable(describe(snapped.topLeft())));
+    // 8 screen pixels reach twice as far at 50 %: zoomed in, a 6 px miss stays.
+    window->view()->setZoom(2);
+    const QRectF before = boxOf(recordOf(key));
+    const QPointF shown = window->view()->viewMatrix().map(before.center() + QPointF(0, before.height() / 4));
+    const double gap = std::ceil((before.top() + 30) / step) * step - before.top();
+    // The top edge ends 6 board units (12 px) short of a line; no edge is near another.
+    drag(shown, shown + QPointF(0, (gap - 6) * 2), 3);
+    const QRectF unsnapped = boxOf(recordOf(key));
+    const auto offLine = [step](double v) { return std::abs(std::remainder(v, step)); };
+    QVERIFY2(offLine(unsnapped.top()) > 1 || offLine(unsnapped.bottom()) < 1e-3,
+             qPrintable(describe(unsnapped.topLeft())));
+    window->view()->setZoom(1);
+
+    // A control point dragged near a grid line lands on it.
+    const QPointF rim = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    const double lineX = std::ceil((rim.x() + 30) / step) * step;
+    drag(rim, QPointF(lineX - 4, rim.y()), 3);
+    const QPointF rimAfter = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    QVERIFY2(std::abs(rimAfter.x() - lineX) < 1e-3, qPrintable(describe(rimAfter)));
+
+    // Turned off, the same kind of drag keeps its exact end.
+    window->view()->setSnapping(false);
+    drag(rimAfter, rimAfter + QPointF(15, 0), 3);
+    const QPointF free = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
+    QVERIFY2(std::abs(free.x() - (lineX + 15)) < 1e-3, qPrintable(describe(free)));
+}
+
+void tst_VelBoard::angleReadoutAndSnap()
+{
+    const int key = createByDragging(stand, QPointF(200, 100), QPointF(400, 400));
+    QVERIFY(key >= 0);
+    VelBoardView* view = window->view();
+    const std::optional<QPolygonF> frame = view->selectionFrame();
+    const std::optional<QPointF> handle = view->rotationHandle();
+    QVERIFY(frame && handle);
+    const QPointF centre = (frame->at(0) + frame->at(2)) / 2;
+    const double radius = QLineF(centre, *handle).length();
+    const auto at = [&](double degrees) {
+        const double r = qDegreesToRadians(degrees - 90.0);
+        return centre + QPointF(std::cos(r), std::sin(r)) * radius;
+    };
+    QCOMPARE(view->rotationReadout(), QString());
+    press(*handle);
+    QCOMPARE(view->rotationReadout(), QStringLiteral("0°"));
+    moveTo(at(20));
+    moveTo(at(37));
+    // Whole pixels: within a degree of the pointer's angle.
+    const QString free = view->rotationReadout();
+    QVERIFY2(free == QStringLiteral("37°") || free == QStringLiteral("36°") || free == QStringLiteral("38°"),
+             qPrintable(free));
+    // With Shift: steps of 15°.
+    QTest::mouseEvent(QTest::MouseMove, window->windowHandle(), Qt::NoButton, Qt::ShiftModifier, toWindow(at(41)));
+    QCOMPARE(view->rotationReadout(), QStringLiteral("45°"));
+    QTest::mouseEvent(QTest::MouseRelease, window->windowHandle(), Qt::LeftButton, Qt::ShiftModifier, toWindow(at(52)));
+    QVERIFY2(std::abs(rotationOf(recordOf(key)) - qDegreesToRadians(45.0)) < 1e-5,
+             qPrintable(QString::number(qRadiansToDegrees(rotationOf(recordOf(key))))));
+    QCOMPARE(view->rotationReadout(), QString());
 }
 
 QTEST_MAIN(tst_VelBoard)

@@ -13,6 +13,7 @@
 #include <QGestureEvent>
 #include <QGraphicsItem>
 #include <QHelpEvent>
+#include <QJsonArray>
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMenu>
@@ -282,7 +283,8 @@ void VelBoardView::fitBoard()
     const QRectF area = sceneRect();
     if (area.isEmpty())
         return;
-    const QSizeF room = viewport()->size();
+    // The size without scroll bars, which a fitted board does not need.
+    const QSizeF room = maximumViewportSize();
     const double factor = std::min(room.width() / area.width(), room.height() / area.height());
     setTransform(QTransform::fromScale(std::clamp(factor, minZoom, maxZoom), std::clamp(factor, minZoom, maxZoom)));
     centerOn(area.center());
@@ -673,7 +675,15 @@ void VelBoardView::beginEdit(Gesture kind, const QList<int>& keys, const QPointF
     last = position;
     appliedOffset = QPointF();
     appliedTurn = 0;
-    movedBox = selectionBox();
+    // Moves snap the drawings' edges, not the frames around them.
+    movedBox = QRectF();
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it) {
+        const QJsonArray b = it->state.value(QLatin1String("Plinth_BoundingBox")).toArray();
+        QRectF box(b.at(0).toDouble(), b.at(1).toDouble(), b.at(2).toDouble(), b.at(3).toDouble());
+        if (QGraphicsItem* graphics = board->graphicsItem(it.key()))
+            box = graphics->sceneTransform().mapRect(box);
+        movedBox = movedBox.isNull() ? box : movedBox.united(box);
+    }
     pivot = keys.size() == 1 && boardFrame(keys.first()) ? centreOf(*boardFrame(keys.first())) : selectionCentre();
     startAngle = before.isEmpty() ? 0 : rotationDegrees(before.value(board->selectedKey(), before.first()));
     if (kind == Gesture::Reshape) {
