@@ -8,6 +8,7 @@
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
 #include "VelBoardSnap.h"
+#include "VelBoardSwatchMenu.h"
 #include "VelBoardView.h"
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
@@ -23,13 +24,16 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QLineF>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QToolTip>
 #include <QUndoStack>
 #include <QWheelEvent>
@@ -218,6 +222,7 @@ private slots:
     void rubberBandAndGroupEdits();
     void snapToGrid();
     void angleReadoutAndSnap();
+    void swatchesAndLiquidDefault();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -237,6 +242,8 @@ private:
     VelBoardRecord recordOf(int key) const { return window->board()->record(key); }
 
     std::unique_ptr<QTemporaryDir> files;
+    // The board's preferences, away from the user's own.
+    QTemporaryDir settingsDir;
     QString collectionPath;
     std::unique_ptr<VelBoardWindow> window;
 };
@@ -307,6 +314,8 @@ QRectF tst_VelBoard::templateBox(const QString& type) const
 
 void tst_VelBoard::initTestCase()
 {
+    QVERIFY(settingsDir.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
     qApp->setProperty("scaleDpi", 1.0);
     qApp->setProperty("scalefactor", QStringLiteral("1"));
 }
@@ -1292,6 +1301,59 @@ void tst_VelBoard::angleReadoutAndSnap()
     QVERIFY2(std::abs(rotationOf(recordOf(key)) - qDegreesToRadians(45.0)) < 1e-5,
              qPrintable(QString::number(qRadiansToDegrees(rotationOf(recordOf(key))))));
     QCOMPARE(view->rotationReadout(), QString());
+}
+
+void tst_VelBoard::swatchesAndLiquidDefault()
+{
+    const QString liquidKey = QStringLiteral("ArtObj_LiquidColor");
+    // A new vessel's liquid shows at once: translucent light blue.
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    QCOMPARE(recordOf(glass).state.value(liquidKey).toString(), QStringLiteral("110,110,180,250"));
+    // Apparatus without liquid is left alone.
+    const int clamp = createByDragging(stand, QPointF(600, 80), QPointF(760, 480));
+    QVERIFY(!recordOf(clamp).state.contains(liquidKey));
+
+    // The toolbar's swatches: twelve colours and transparent, each one undo step.
+    window->board()->select(glass);
+    auto* fill = window->findChild<VelBoardSwatchMenu*>(QStringLiteral("toolbar swatches fill"));
+    auto* outline = window->findChild<VelBoardSwatchMenu*>(QStringLiteral("toolbar swatches outline"));
+    auto* liquid = window->findChild<VelBoardSwatchMenu*>(QStringLiteral("toolbar swatches liquid"));
+    QVERIFY(fill && outline && liquid);
+    QCOMPARE(VelBoardSwatchMenu::palette().size(), 13);
+    QCOMPARE(VelBoardSwatchMenu::palette().last().alpha(), 0);
+    const int steps = window->board()->undoStack()->count();
+    fill->swatch(3)->click();
+    QCOMPARE(recordOf(glass).state.value(QLatin1String("ArtObj_Color1")).toString(), QStringLiteral("255,220,40,40"));
+    outline->swatch(12)->click();
+    QCOMPARE(recordOf(glass).state.value(QLatin1String("ArtObj_Color0")).toString(), QStringLiteral("0,0,0,0"));
+    liquid->swatch(9)->click();
+    QCOMPARE(recordOf(glass).state.value(liquidKey).toString(), QStringLiteral("110,30,90,220"));
+    QCOMPARE(window->board()->undoStack()->count(), steps + 3);
+
+    // The item's context menu offers the same rows.
+    const QRectF standBox = boxOf(recordOf(clamp));
+    const QPointF standBody = standBox.center() + QPointF(0, standBox.height() / 3);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, {}, toWindow(standBody));
+    auto* menu = window->findChild<QMenu*>(QStringLiteral("item menu"));
+    QVERIFY(menu);
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(window->board()->selectedKeys(), QList<int>{clamp});
+    auto* menuOutline = window->findChild<VelBoardSwatchMenu*>(QStringLiteral("menu swatches outline"));
+    QVERIFY(menuOutline && menu->actions().contains(menuOutline->menuAction()));
+    menuOutline->swatch(6)->click();
+    menu->close();
+    QCOMPARE(recordOf(clamp).state.value(QLatin1String("ArtObj_Color0")).toString(), QStringLiteral("255,40,160,60"));
+
+    // The default is a preference: the next vessel takes it, so does a new window.
+    auto* preference = window->findChild<VelBoardSwatchMenu*>(QStringLiteral("default liquid swatches"));
+    QVERIFY(preference);
+    preference->swatch(5)->click();
+    const int second = createByDragging(beaker, QPointF(800, 80), QPointF(950, 300));
+    QCOMPARE(recordOf(second).state.value(liquidKey).toString(), QStringLiteral("110,250,205,30"));
+    QCOMPARE(recordOf(glass).state.value(liquidKey).toString(), QStringLiteral("110,30,90,220"));
+    VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
+    QCOMPARE(other.board()->defaultLiquidColor(), QColor(250, 205, 30, 110));
+    QSettings(QStringLiteral("VelDiscipline"), QStringLiteral("velboard")).clear();
 }
 
 QTEST_MAIN(tst_VelBoard)

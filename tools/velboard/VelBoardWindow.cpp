@@ -5,6 +5,7 @@
 #include "VelBoardFile.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
+#include "VelBoardSwatchMenu.h"
 #include "VelBoardView.h"
 #include "VelCollectionFile.h"
 #include "VelCollectionWatcher.h"
@@ -26,6 +27,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTimer>
@@ -44,6 +46,7 @@ const QString lockProperty = QStringLiteral("ID_VEL_ITEM_LOCK");
 const QString deleteProperty = QStringLiteral("ID_VEL_ITEM_DELETE");
 
 constexpr int maxWidth = 40;
+constexpr int liquidAlpha = 110;
 constexpr int busyRetryMilliseconds = 100;
 
 VelDisciplineItem* disciplineItem(IVelPrimitiveItem* item)
@@ -262,6 +265,63 @@ void VelBoardWindow::createBoardActions()
     connect(boardView, &VelBoardView::zoomChanged, zoomBox,
             [this](double factor) { zoomBox->setCurrentText(tr("%1 %").arg(qRound(factor * 100))); });
     statusBar()->addPermanentWidget(zoomBox);
+
+    createSwatches(editMenu);
+}
+
+void VelBoardWindow::createSwatches(QMenu* editMenu)
+{
+    // Liquids stay see-through so that the marks behind them show.
+    const int alphas[] = {255, 255, liquidAlpha};
+    const QString names[] = {tr("Outline"), tr("Fill"), tr("Liquid")};
+    const QString ids[] = {QStringLiteral("outline"), QStringLiteral("fill"), QStringLiteral("liquid")};
+    auto* itemMenu = new QMenu(this);
+    itemMenu->setObjectName(QStringLiteral("item menu"));
+    for (int i = 0; i < 3; ++i) {
+        const auto role = ColorRole(i);
+        for (int place = 0; place < 2; ++place) {
+            auto* swatches = new VelBoardSwatchMenu(tr("%1 Colour").arg(names[i]), alphas[i], this);
+            swatches->setObjectName(QStringLiteral("%1 swatches %2")
+                                        .arg(place ? QStringLiteral("menu") : QStringLiteral("toolbar"), ids[i]));
+            connect(swatches, &VelBoardSwatchMenu::colorChosen, this,
+                    [this, role](const QColor& color) { setSelectedColor(role, color); });
+            connect(swatches, &VelBoardSwatchMenu::moreChosen, this, [this, role] { askColor(role); });
+            if (place == 0) {
+                colorButtons[i]->setMenu(swatches);
+                colorButtons[i]->setPopupMode(QToolButton::InstantPopup);
+            } else {
+                itemMenu->addMenu(swatches);
+            }
+        }
+    }
+    itemMenu->addSeparator();
+    itemMenu->addAction(tr("Cu&t"), boardView, &VelBoardView::cutSelection);
+    itemMenu->addAction(tr("&Copy"), boardView, &VelBoardView::copySelection);
+    itemMenu->addAction(tr("D&uplicate"), boardView, &VelBoardView::duplicateSelection);
+    itemMenu->addAction(lockAction);
+    itemMenu->addAction(deleteAction);
+    boardView->setItemMenu(itemMenu);
+
+    // New vessels' liquid: a preference of the board, kept between sessions.
+    QSettings settings(QStringLiteral("VelDiscipline"), QStringLiteral("velboard"));
+    const QColor stored(settings.value(QStringLiteral("board/liquidColor")).toString());
+    boardScene->setDefaultLiquidColor(stored.isValid() ? stored : QColor(110, 180, 250, liquidAlpha));
+    auto* liquid = new VelBoardSwatchMenu(tr("&Liquid of New Vessels"), liquidAlpha, this);
+    liquid->setObjectName(QStringLiteral("default liquid swatches"));
+    const auto keep = [this](const QColor& color) {
+        if (!color.isValid())
+            return;
+        boardScene->setDefaultLiquidColor(color);
+        QSettings(QStringLiteral("VelDiscipline"), QStringLiteral("velboard"))
+            .setValue(QStringLiteral("board/liquidColor"), color.name(QColor::HexArgb));
+    };
+    connect(liquid, &VelBoardSwatchMenu::colorChosen, this, keep);
+    connect(liquid, &VelBoardSwatchMenu::moreChosen, this, [this, keep] {
+        keep(QColorDialog::getColor(boardScene->defaultLiquidColor(), this, tr("Liquid of New Vessels"),
+                                    QColorDialog::ShowAlphaChannel));
+    });
+    editMenu->addSeparator();
+    editMenu->addMenu(liquid);
 }
 
 // ---------------------------------------------------------------- collection

@@ -9,6 +9,7 @@
 
 class QAction;
 class QComboBox;
+class QMenu;
 class QSpinBox;
 class QToolButton;
 class VelBoardPalette;
@@ -79,6 +80,9 @@ private:
     // The board's own entries: clipboard and selection in the Edit menu,
     // zoom and snapping in the View menu, the zoom box in the status bar.
     void createBoardActions();
+    // Swatch rows for the toolbar's colour buttons and the item's context
+    // menu, and the preference for new vessels' liquid.
+    void createSwatches(QMenu* editMenu);
     void useCollection(const QString& path, const VelCollectionFile& file);
     void updateSelectionTools();
     void updateTitle();
