@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSaveFile>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -223,6 +224,7 @@ private slots:
     void snapToGrid();
     void angleReadoutAndSnap();
     void swatchesAndLiquidDefault();
+    void repaintLeavesNoStalePixels();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -237,6 +239,9 @@ private:
     // window-system wheel, so the event goes where the window system's would.
     void wheel(const QPointF& p, int angle, Qt::KeyboardModifiers modifiers);
     void focusBoard();
+    // Pixels of the viewport on the screen (the window's backing store)
+    // that differ from a fresh render of the same view.
+    int stalePixels(QImage* shown = nullptr, QImage* fresh = nullptr);
     int createByDragging(const QString& type, const QPointF& from, const QPointF& to);
     QRectF templateBox(const QString& type) const;
     VelBoardRecord recordOf(int key) const { return window->board()->record(key); }
@@ -294,6 +299,44 @@ void tst_VelBoard::focusBoard()
     window->activateWindow();
     window->view()->setFocus();
     QTRY_VERIFY(window->view()->hasFocus());
+}
+
+int tst_VelBoard::stalePixels(QImage* shownOut, QImage* freshOut)
+{
+    QWidget* viewport = window->view()->viewport();
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    const QPoint origin = viewport->mapTo(window.get(), QPoint());
+    const QImage shown =
+        window->windowHandle()
+            ->screen()
+            ->grabWindow(window->winId(), origin.x(), origin.y(), viewport->width(), viewport->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (shownOut)
+        *shownOut = shown;
+    if (freshOut)
+        *freshOut = fresh;
+    if (shown.size() != fresh.size())
+        return -1;
+    int count = 0;
+    QRect where;
+    for (int y = 0; y < shown.height(); ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(shown.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(fresh.constScanLine(y));
+        for (int x = 0; x < shown.width(); ++x) {
+            // A clipped repaint may round an edge's coverage differently.
+            if (std::abs(qRed(a[x]) - qRed(b[x])) > 8 || std::abs(qGreen(a[x]) - qGreen(b[x])) > 8 ||
+                std::abs(qBlue(a[x]) - qBlue(b[x])) > 8) {
+                ++count;
+                where |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    if (count)
+        qDebug() << "stale pixels in" << where;
+    return count;
 }
 
 int tst_VelBoard::createByDragging(const QString& type, const QPointF& from, const QPointF& to)
@@ -1354,6 +1397,117 @@ void tst_VelBoard::swatchesAndLiquidDefault()
     VelBoardWindow other(QStringLiteral(VEL_PLUGIN_FILE));
     QCOMPARE(other.board()->defaultLiquidColor(), QColor(250, 205, 30, 110));
     QSettings(QStringLiteral("VelDiscipline"), QStringLiteral("velboard")).clear();
+}
+
+void tst_VelBoard::repaintLeavesNoStalePixels()
+{
+    // Only what changed is repainted; after every kind of change the screen
+    // must match a fresh render of the board.
+    QCOMPARE(window->view()->viewportUpdateMode(), QGraphicsView::MinimalViewportUpdate);
+    QCOMPARE(window->board()->itemIndexMethod(), QGraphicsScene::BspTreeIndex);
+    window->view()->setSnapping(true);
+    QStringList failures;
+    const auto check = [&](const QString& step) {
+        QImage shown;
+        QImage fresh;
+        const int stale = stalePixels(&shown, &fresh);
+        if (stale != 0) {
+            failures << QStringLiteral("%1: %2").arg(step).arg(stale);
+            const QString base = QCoreApplication::applicationDirPath() + QStringLiteral("/tst_velboard_stale_");
+            shown.save(base + QString::number(failures.size()) + QStringLiteral("_shown.png"));
+            fresh.save(base + QString::number(failures.size()) + QStringLiteral("_fresh.png"));
+            QImage marked = fresh;
+            for (int y = 0; y < fresh.height(); ++y)
+                for (int x = 0; x < fresh.width(); ++x)
+                    if (fresh.pixel(x, y) != shown.pixel(x, y))
+                        marked.setPixel(x, y, qRgb(255, 0, 0));
+            marked.save(base + QString::number(failures.size()) + QStringLiteral("_diff.png"));
+        }
+    };
+    check(QStringLiteral("empty board"));
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    check(QStringLiteral("created"));
+    const int clamp = createByDragging(stand, QPointF(600, 80), QPointF(760, 480));
+    const int coil = createByDragging(spring, QPointF(850, 60), QPointF(950, 400));
+    check(QStringLiteral("more created"));
+    QVERIFY(glass >= 0 && clamp >= 0 && coil >= 0);
+    QUndoStack* history = window->board()->undoStack();
+
+    window->board()->select(glass);
+    check(QStringLiteral("selected"));
+    const QRectF box = boxOf(recordOf(glass));
+    const QPointF body = box.center() + QPointF(0, box.height() / 4);
+    drag(body, body + QPointF(90, 60), 6);
+    check(QStringLiteral("moved"));
+    const QPointF level = window->board()->item(glass)->getParameters(QStringLiteral("DEP0")).toPointF();
+    drag(level, level + QPointF(0, -80), 5);
+    check(QStringLiteral("level dragged"));
+    const QPointF rim = window->board()->item(glass)->getParameters(QStringLiteral("DEP1")).toPointF();
+    drag(rim, rim + QPointF(60, 0), 5);
+    check(QStringLiteral("rim dragged"));
+    drag(*window->view()->rotationHandle(), *window->view()->rotationHandle() + QPointF(120, 40), 6);
+    check(QStringLiteral("rotated"));
+    const QPointF corner = *window->view()->scaleHandle();
+    drag(corner, corner + QPointF(-70, -50), 5);
+    check(QStringLiteral("scaled"));
+    window->findChild<VelBoardSwatchMenu*>(QStringLiteral("toolbar swatches fill"))->swatch(7)->click();
+    check(QStringLiteral("filled"));
+    window->findChild<VelBoardSwatchMenu*>(QStringLiteral("toolbar swatches liquid"))->swatch(3)->click();
+    check(QStringLiteral("liquid recoloured"));
+    window->setSelectedWidth(9);
+    check(QStringLiteral("wider outline"));
+
+    // Restores: every undo and redo rebuilds an item from its saved state.
+    for (int i = 0; i < 6; ++i) {
+        history->undo();
+        check(QStringLiteral("undo %1").arg(i + 1));
+    }
+    for (int i = 0; i < 6; ++i) {
+        history->redo();
+        check(QStringLiteral("redo %1").arg(i + 1));
+    }
+
+    // Several at once, by keyboard and clipboard.
+    drag(QPointF(100, 30), QPointF(1000, 700), 3);
+    check(QStringLiteral("rubber band"));
+    focusBoard();
+    key(Qt::Key_Right, Qt::ShiftModifier);
+    check(QStringLiteral("nudged"));
+    key(Qt::Key_BracketLeft);
+    check(QStringLiteral("turned by key"));
+    key(Qt::Key_D, Qt::ControlModifier);
+    check(QStringLiteral("duplicated"));
+    key(Qt::Key_Delete);
+    check(QStringLiteral("deleted"));
+    window->board()->select(coil);
+    key(Qt::Key_Tab);
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    check(QStringLiteral("point moved by key"));
+    moveTo(boxOf(recordOf(clamp)).center() + QPointF(0, 100));
+    check(QStringLiteral("hovered"));
+    key(Qt::Key_Escape);
+    key(Qt::Key_Escape);
+    check(QStringLiteral("nothing selected"));
+
+    // Unselected items changed through their interface, as a host would:
+    // no frame of the board's own covers up an extent that was not announced.
+    const int upright = createByDragging(beaker, QPointF(60, 500), QPointF(200, 680));
+    window->board()->select(-1);
+    check(QStringLiteral("another created"));
+    window->board()->item(upright)->translate(45, -25);
+    check(QStringLiteral("translate upright"));
+    IVelPrimitiveItem* item = window->board()->item(clamp);
+    item->translate(45, 25);
+    check(QStringLiteral("translate turned"));
+    item->rotate(boxOf(recordOf(clamp)).center(), 30);
+    check(QStringLiteral("rotate"));
+    item->scale(boxOf(recordOf(clamp)).center(), 0.7f, 0.7f);
+    check(QStringLiteral("scale"));
+    item = window->board()->item(coil);
+    item->setParameters(QStringLiteral("DEP0"),
+                        item->getParameters(QStringLiteral("DEP0")).toPointF() + QPointF(0, -90));
+    check(QStringLiteral("control point"));
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_VelBoard)

@@ -1135,7 +1135,12 @@ void VelBoardView::drawForeground(QPainter* painter, const QRectF& rect)
     painter->resetTransform();
     const QColor accent = VelBoardHandles::accent();
     const bool contrast = VelBoardHandles::highContrast();
-    QPen pen(accent, contrast ? 2 : 1, Qt::DashLine);
+    // Solid: Qt's thin-line stroker restarts a dash pattern where a partial
+    // repaint clips the line, and the pieces would not meet.
+    QColor frameColour = accent;
+    if (!contrast)
+        frameColour.setAlpha(150);
+    QPen pen(frameColour, contrast ? 2 : 1);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
     const QList<int> keys = board->selectedKeys();
@@ -1151,7 +1156,7 @@ void VelBoardView::drawForeground(QPainter* painter, const QRectF& rect)
     } else if (const std::optional<QPolygonF> frame = selectionFrame()) {
         top = (frame->at(0) + frame->at(1)) / 2;
     }
-    pen.setStyle(Qt::SolidLine);
+    pen.setColor(accent);
     painter->setPen(pen);
     const std::optional<QPointF> turning = rotationHandle();
     if (turning)
