@@ -5,6 +5,7 @@
 #include "IVelPrimitiveItem.h"
 #include "VelBoardClipboard.h"
 #include "VelBoardHandles.h"
+#include "VelBoardItemAccessible.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
 #include "VelBoardSnap.h"
@@ -15,6 +16,7 @@
 #include "VelPlugin.h"
 #include "testutil.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -27,6 +29,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
+#include <QPalette>
 #include <QSaveFile>
 #include <QScreen>
 #include <QScrollBar>
@@ -50,7 +54,7 @@ namespace {
 // the samples as they are redrawn. The spring keeps its type id for its
 // default factor.
 const char* const testCollection = R"(<collection>
-  <type id="VelChemistryShaobei">
+  <type id="VelChemistryShaobei" title="Beaker">
     <path id="wall" d="M0,0L4,100L76,100L80,0"/>
     <path id="spout" d="M0,0L-6,-6"/>
     <line id="mark" x1="62" y1="30" x2="76" y2="30"/>
@@ -225,6 +229,9 @@ private slots:
     void angleReadoutAndSnap();
     void swatchesAndLiquidDefault();
     void repaintLeavesNoStalePixels();
+    void accessibleItems();
+    void keyboardOnlySession();
+    void highContrastHandles();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -1508,6 +1515,115 @@ void tst_VelBoard::repaintLeavesNoStalePixels()
                         item->getParameters(QStringLiteral("DEP0")).toPointF() + QPointF(0, -90));
     check(QStringLiteral("control point"));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+void tst_VelBoard::accessibleItems()
+{
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    const int clamp = createByDragging(stand, QPointF(600, 80), QPointF(760, 480));
+    VelBoardView* view = window->view();
+    QAccessibleInterface* canvas = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(canvas);
+    QCOMPARE(canvas->role(), QAccessible::Canvas);
+    QCOMPARE(canvas->childCount(), 2);
+
+    // Named by the type's title, else its id; placed where it is drawn.
+    QAccessibleInterface* first = canvas->child(0);
+    QAccessibleInterface* second = canvas->child(1);
+    QVERIFY(first && second);
+    QCOMPARE(first->text(QAccessible::Name), QStringLiteral("Beaker"));
+    QCOMPARE(second->text(QAccessible::Name), stand);
+    QCOMPARE(first->role(), QAccessible::Graphic);
+    QCOMPARE(canvas->indexOfChild(second), 1);
+    QCOMPARE(first->parent(), canvas);
+    const QRectF box = window->board()->graphicsItem(glass)->sceneBoundingRect();
+    const QRect onScreen(view->viewport()->mapToGlobal(box.topLeft().toPoint()), box.size().toSize());
+    QVERIFY2(QRectF(first->rect()).adjusted(-1, -1, 1, 1).contains(onScreen),
+             qPrintable(describe(first->rect().topLeft())));
+    QVERIFY(second->state().selected);
+    QVERIFY(!first->state().selected);
+
+    // Its control points, by title, where the handles are.
+    QCOMPARE(first->childCount(), 2);
+    QAccessibleInterface* levelPoint = first->child(0);
+    QCOMPARE(levelPoint->text(QAccessible::Name), QStringLiteral("Liquid level"));
+    QCOMPARE(first->child(1)->text(QAccessible::Name), QStringLiteral("DEP1"));
+    QCOMPARE(levelPoint->role(), QAccessible::Indicator);
+    QCOMPARE(levelPoint->parent(), first);
+    QCOMPARE(first->indexOfChild(levelPoint), 0);
+    const QPointF handle = *view->controlPointHandle(glass, QStringLiteral("DEP0"));
+    QVERIFY(levelPoint->rect().contains(view->viewport()->mapToGlobal(handle.toPoint())));
+    QCOMPARE(canvas->childAt(levelPoint->rect().center().x(), levelPoint->rect().center().y()), first);
+
+    // The walked-to point is the focus; a deleted item's interface goes invalid.
+    window->board()->select(glass);
+    focusBoard();
+    key(Qt::Key_Tab);
+    QCOMPARE(canvas->focusChild(), levelPoint);
+    QVERIFY(levelPoint->state().focused);
+    window->board()->select(clamp);
+    window->deleteSelected();
+    QVERIFY(!second->isValid());
+    QCOMPARE(canvas->childCount(), 1);
+    QVERIFY(first->isValid());
+}
+
+void tst_VelBoard::keyboardOnlySession()
+{
+    // A type chosen, Return places it in the middle of the view at its default size.
+    window->palette()->choose(beaker);
+    focusBoard();
+    key(Qt::Key_Return);
+    QCOMPARE(window->board()->keys().size(), 1);
+    const int glass = window->board()->keys().first();
+    QCOMPARE(window->board()->selectedKey(), glass);
+    QVERIFY(window->view()->creationType().isEmpty());
+    const QRectF placed = window->board()->graphicsItem(glass)->sceneBoundingRect();
+    const QPointF middle =
+        window->view()->viewMatrix().inverted().map(QRectF(window->view()->viewport()->rect()).center());
+    QVERIFY2(placed.contains(middle), qPrintable(describe(placed.topLeft())));
+    QVERIFY(placed.width() > 40);
+
+    // Reshape, turn, scale, copy, paste and delete, all from the keyboard.
+    key(Qt::Key_Tab);
+    const QPointF level = window->board()->item(glass)->getParameters(QStringLiteral("DEP0")).toPointF();
+    for (int i = 0; i < 3; ++i)
+        key(Qt::Key_Up, Qt::ShiftModifier);
+    QVERIFY(window->board()->item(glass)->getParameters(QStringLiteral("DEP0")).toPointF().y() < level.y() - 20);
+    key(Qt::Key_Escape);
+    key(Qt::Key_BracketLeft);
+    QVERIFY(std::abs(rotationOf(recordOf(glass)) + M_PI / 12) < 1e-5);
+    key(Qt::Key_Minus);
+    key(Qt::Key_C, Qt::ControlModifier);
+    key(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->board()->keys().size(), 2);
+    key(Qt::Key_Delete);
+    QCOMPARE(window->board()->keys(), QList<int>{glass});
+    key(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->board()->keys().size(), 2);
+}
+
+void tst_VelBoard::highContrastHandles()
+{
+    const QPalette original = QGuiApplication::palette();
+    QVERIFY(!VelBoardHandles::highContrast());
+    QPalette contrast;
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::WindowText, Qt::white);
+    contrast.setColor(QPalette::Highlight, QColor(0, 255, 255));
+    QApplication::setPalette(contrast);
+    QVERIFY(VelBoardHandles::highContrast());
+    QCOMPARE(VelBoardHandles::accent(), QColor(0, 255, 255));
+    // A control point painted in the platform's colours.
+    QImage picture(40, 40, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QPainter painter(&picture);
+    VelBoardHandles::paint(&painter, {VelBoardHandles::Kind::ControlPoint, 1, QStringLiteral("DEP0"), QPointF(20, 20)},
+                           VelBoardHandles::Look::Normal);
+    painter.end();
+    QApplication::setPalette(original);
+    QCOMPARE(picture.pixelColor(20, 20), QColor(0, 255, 255));
+    QVERIFY(!VelBoardHandles::highContrast());
 }
 
 QTEST_MAIN(tst_VelBoard)

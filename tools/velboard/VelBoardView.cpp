@@ -4,6 +4,7 @@
 #include "VelBoardClipboard.h"
 #include "VelBoardScene.h"
 #include "VelBoardSnap.h"
+#include "VelBoardViewAccessible.h"
 #include "VelPrimitiveItemImpl.h"
 #include "VelTransformCode.h"
 
@@ -77,6 +78,7 @@ double shownAngle(double degrees)
 
 VelBoardView::VelBoardView(VelBoardScene* board_, QWidget* parent) : QGraphicsView(board_, parent), board(board_)
 {
+    VelBoardViewAccessible::install();
     setRenderHint(QPainter::Antialiasing);
     // Items announce every change of their extent: only what changed is
     // repainted, and the board's own overlay says where it was and is.
@@ -592,6 +594,12 @@ void VelBoardView::keyPressEvent(QKeyEvent* event)
             event->ignore();
         }
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (createType.isEmpty() || isBusy())
+            break;
+        createAtCentre();
+        return;
     case Qt::Key_BracketLeft:
         rotateSelection(-keyboardTurnDegrees);
         return;
@@ -900,6 +908,29 @@ void VelBoardView::scaleSelection(double factor)
     updateOverlay();
 }
 
+void VelBoardView::createAtCentre()
+{
+    // A tap in the middle of what the view shows: the type's default size.
+    const QPointF centre = QRectF(viewport()->rect()).center();
+    board->startCreation(createType, centre, viewMatrix());
+    if (!board->isCreating())
+        return;
+    board->finishCreation(centre);
+    emit creationFinished();
+    updateOverlay();
+}
+
+void VelBoardView::announceFocus()
+{
+    if (!QAccessible::isActive())
+        return;
+    auto* canvas = static_cast<VelBoardViewAccessible*>(QAccessible::queryAccessibleInterface(this));
+    if (QAccessibleInterface* focused = canvas ? canvas->focusChild() : nullptr) {
+        QAccessibleEvent event(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void VelBoardView::walkControlPoints(bool forward)
 {
     if (isBusy())
@@ -912,6 +943,7 @@ void VelBoardView::walkControlPoints(bool forward)
         board->select(forward ? keys.first() : keys.last());
         focusPoint.clear();
         updateOverlay();
+        announceFocus();
         return;
     }
     QStringList names;
@@ -937,6 +969,7 @@ void VelBoardView::walkControlPoints(bool forward)
         }
     }
     updateOverlay();
+    announceFocus();
 }
 
 void VelBoardView::moveFocusedPoint(const QPointF& offset)

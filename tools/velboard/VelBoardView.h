@@ -140,6 +140,9 @@ private:
     QMap<int, VelBoardRecord> recordsOf(const QList<int>& keys) const;
     void pasteRecords(const QVector<VelBoardRecord>& records, const QPointF& offset, const QString& text);
     void walkControlPoints(bool forward);
+    void createAtCentre();
+    // Tells assistive technology which item or point the keys now move.
+    void announceFocus();
     void moveFocusedPoint(const QPointF& offset);
     void scaleSelection(double factor);
 
