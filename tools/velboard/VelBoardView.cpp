@@ -246,12 +246,12 @@ QVector<VelBoardHandles::Handle> VelBoardView::handles() const
     return list;
 }
 
-const VelBoardHandles::Handle* VelBoardView::handleAt(const QPointF& viewPosition) const
+std::optional<VelBoardHandles::Handle> VelBoardView::handleAt(const QPointF& viewPosition) const
 {
-    // Kept so that the pointer returned stays valid until the next call.
-    static thread_local QVector<VelBoardHandles::Handle> current;
-    current = handles();
-    return VelBoardHandles::at(current, viewPosition);
+    const QVector<VelBoardHandles::Handle> all = handles();
+    if (const VelBoardHandles::Handle* found = VelBoardHandles::at(all, viewPosition))
+        return *found;
+    return std::nullopt;
 }
 
 // ---------------------------------------------------------------- zoom
@@ -322,7 +322,7 @@ bool VelBoardView::viewportEvent(QEvent* event)
     switch (event->type()) {
     case QEvent::ToolTip: {
         auto* help = static_cast<QHelpEvent*>(event);
-        const VelBoardHandles::Handle* handle = handleAt(help->pos());
+        const std::optional<VelBoardHandles::Handle> handle = handleAt(help->pos());
         if (!handle) {
             QToolTip::hideText();
             event->ignore();
@@ -404,7 +404,7 @@ void VelBoardView::mousePressEvent(QMouseEvent* event)
 
     const bool adding = event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier);
     if (!adding) {
-        if (const VelBoardHandles::Handle* handle = handleAt(event->localPos())) {
+        if (const std::optional<VelBoardHandles::Handle> handle = handleAt(event->localPos())) {
             const VelBoardHandles::Handle chosen = *handle;
             switch (chosen.kind) {
             case VelBoardHandles::Kind::ControlPoint:
@@ -1082,11 +1082,7 @@ void VelBoardView::deleteSelection()
 void VelBoardView::updateHover(const QPointF& viewPosition)
 {
     const int key = createType.isEmpty() ? board->keyAt(toBoard(viewPosition)) : -1;
-    std::optional<VelBoardHandles::Handle> handle;
-    if (createType.isEmpty()) {
-        if (const VelBoardHandles::Handle* found = handleAt(viewPosition))
-            handle = *found;
-    }
+    const std::optional<VelBoardHandles::Handle> handle = createType.isEmpty() ? handleAt(viewPosition) : std::nullopt;
     const bool changed = key != hoveredKey || handle.has_value() != hovered.has_value() ||
                          (handle && (!(*handle == *hovered) || handle->centre != hovered->centre));
     hoveredKey = key;

@@ -126,7 +126,7 @@ private:
     QRectF selectionBox() const;
     QPointF selectionCentre() const;
     QVector<VelBoardHandles::Handle> controlPointHandles(int key) const;
-    const VelBoardHandles::Handle* handleAt(const QPointF& viewPosition) const;
+    std::optional<VelBoardHandles::Handle> handleAt(const QPointF& viewPosition) const;
 
     void beginEdit(Gesture kind, const QList<int>& keys, const QPointF& position);
     void followEdit(const QPointF& position, Qt::KeyboardModifiers modifiers);
