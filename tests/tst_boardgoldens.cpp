@@ -2,8 +2,8 @@
 // 100 % and 200 %, and the angle readout while it turns, rendered offscreen
 // with one bundled font, driven by window-system mouse events.
 //
-// Regenerate after an intended change of the board's look:
-//   VEL_UPDATE_GOLDENS=1 QT_QPA_PLATFORM=offscreen build/tests/tst_boardgoldens
+// Regenerate after an intended change of the board's look with
+// scripts/update-goldens.sh (VEL_UPDATE_GOLDENS=1 writes instead of comparing).
 // With VEL_BOARD_SHOTS=<folder> the test also writes the pictures of
 // docs/velboard.md there (docs/make-board-images.sh).
 

@@ -226,6 +226,8 @@ private slots:
     void clipboardIgnoresForeignText();
     void rubberBandAndGroupEdits();
     void snapToGrid();
+    void snapRules_data();
+    void snapRules();
     void angleReadoutAndSnap();
     void swatchesAndLiquidDefault();
     void repaintLeavesNoStalePixels();
@@ -1319,6 +1321,32 @@ void tst_VelBoard::snapToGrid()
     drag(rimAfter, rimAfter + QPointF(15, 0), 3);
     const QPointF free = window->board()->item(key)->getParameters(QStringLiteral("DEP1")).toPointF();
     QVERIFY2(std::abs(free.x() - (lineX + 15)) < 1e-3, qPrintable(describe(free)));
+}
+
+void tst_VelBoard::snapRules_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<double>("reach");
+    QTest::addColumn<QPointF>("expected");
+    QTest::newRow("left edge 5 short of a line") << QRectF(3, 3, 30, 30) << QPointF(12, 0) << 8.0 << QPointF(17, -3);
+    QTest::newRow("exactly at reach snaps") << QRectF(0, 1, 20, 20) << QPointF(12, 0) << 8.0 << QPointF(20, -1);
+    QTest::newRow("beyond reach stays") << QRectF(1, 1, 20, 20) << QPointF(10, 0) << 8.0 << QPointF(10, -1);
+    QTest::newRow("the nearer of two edges") << QRectF(0, 0, 33, 20) << QPointF(5, 0) << 8.0 << QPointF(7, 0);
+    QTest::newRow("negative positions") << QRectF(-47, -3, 10, 10) << QPointF(0, 0) << 8.0 << QPointF(-3, 3);
+    QTest::newRow("no reach") << QRectF(3, 3, 30, 30) << QPointF(12, 0) << 0.0 << QPointF(12, 0);
+    QTest::newRow("an edge that is not a number snaps nothing")
+        << QRectF(qQNaN(), 0, 10, 10) << QPointF(1, 1) << 8.0 << QPointF(1, 0);
+}
+
+void tst_VelBoard::snapRules()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QPointF, offset);
+    QFETCH(double, reach);
+    QFETCH(QPointF, expected);
+    const QPointF snapped = VelBoardSnap::snapOffset(box, offset, reach);
+    QVERIFY2(near(snapped, expected, 1e-9), qPrintable(describe(snapped)));
 }
 
 void tst_VelBoard::angleReadoutAndSnap()

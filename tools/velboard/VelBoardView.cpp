@@ -520,7 +520,9 @@ void VelBoardView::mouseReleaseEvent(QMouseEvent* event)
         break;
     case Gesture::RubberBand: {
         gesture = Gesture::None;
-        const QRectF area = toBoard(QRectF(band).topLeft()) == toBoard(QRectF(band).bottomRight())
+        // A click on the empty board is no band: it selects nothing.
+        constexpr int smallestBand = 3;
+        const QRectF area = band.width() < smallestBand && band.height() < smallestBand
                                 ? QRectF()
                                 : viewportTransform().inverted().mapRect(QRectF(band));
         QList<int> keys = bandAdds ? board->selectedKeys() : QList<int>();
