@@ -1268,6 +1268,19 @@ void tst_VelBoard::rubberBandAndGroupEdits()
     QCOMPARE(history->count(), steps + 2);
     history->undo();
     QCOMPARE(board->keys(), QList<int>({a, b, c}));
+
+    // A locked item among the selected keeps its colour, place and life.
+    board->select(b);
+    window->toggleSelectedLock();
+    const VelBoardRecord locked = recordOf(b);
+    board->setSelection({b, a});
+    window->setSelectedColor(VelBoardWindow::ColorRole::Outline, QColor(200, 0, 200));
+    QCOMPARE(recordOf(a).state.value(QLatin1String("ArtObj_Color0")).toString(), QStringLiteral("255,200,0,200"));
+    const QPointF body = boxOf(recordOf(a)).center();
+    drag(body, body + QPointF(25, 0));
+    window->deleteSelected();
+    QCOMPARE(board->keys(), QList<int>({b, c}));
+    QCOMPARE(recordOf(b), locked);
 }
 
 void tst_VelBoard::snapToGrid()

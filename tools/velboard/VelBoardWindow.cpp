@@ -468,9 +468,11 @@ void VelBoardWindow::editSelected(const std::function<void(QJsonObject&)>& chang
 {
     if (boardView->isBusy())
         return;
-    // Every selected item, as one step.
+    // Every selected item, as one step; a locked one offers no edits.
     QList<std::pair<int, VelBoardRecord>> changes;
     for (int key : boardScene->selectedKeys()) {
+        if (boardScene->isLocked(key))
+            continue;
         const VelBoardRecord before = boardScene->record(key);
         VelBoardRecord after = before;
         change(after.state);
