@@ -1642,6 +1642,11 @@ void tst_VelBoard::keyboardOnlySession()
     QCOMPARE(window->board()->keys(), QList<int>{glass});
     key(Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(window->board()->keys().size(), 2);
+    // Ctrl+Tab leaves the board; Tab alone stays in it.
+    key(Qt::Key_Tab);
+    QVERIFY(window->view()->hasFocus());
+    key(Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(!window->view()->hasFocus());
 }
 
 void tst_VelBoard::highContrastHandles()

@@ -301,7 +301,13 @@ bool VelBoardView::event(QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         // Tab walks the board's control points instead of the window's widgets.
         auto* key = static_cast<QKeyEvent*>(event);
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !board->keys().isEmpty()) {
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && (key->modifiers() & Qt::ControlModifier)) {
+            // Ctrl+Tab leaves the board for the window's other widgets.
+            focusNextPrevChild(key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (tab && !board->keys().isEmpty()) {
             keyPressEvent(key);
             return true;
         }
