@@ -926,8 +926,14 @@ void tst_VelBoard::hoverShowsHandle()
 
     // On the level: the drag-point cursor and the control point's title.
     const QPointF level = *view->controlPointHandle(glass, QStringLiteral("DEP0"));
+    const auto colourAt = [view](const QPointF& p) {
+        return view->viewport()->grab().toImage().pixelColor(p.toPoint());
+    };
+    QCOMPARE(colourAt(level), QColor(255, 196, 0));
     moveTo(level + QPointF(3, 3));
     QCOMPARE(view->viewport()->cursor().shape(), Qt::PointingHandCursor);
+    // Highlighted while the pointer is on it.
+    QCOMPARE(colourAt(level), VelBoardHandles::accent());
     QTRY_COMPARE(QToolTip::text(), QStringLiteral("Liquid level"));
     // Without a title, the id.
     moveTo(*view->controlPointHandle(glass, QStringLiteral("DEP1")));
