@@ -1258,6 +1258,16 @@ void tst_VelBoard::rubberBandAndGroupEdits()
     }
     release(centre + QPointF(radius, 0));
     QCOMPARE(history->count(), steps + 1);
+    // The turned items' frames are centred where the selection was.
+    const auto frameBox = [this](int key) {
+        return window->board()
+            ->item(key)
+            ->getParameters(QStringLiteral("GroupInitPoints"))
+            .value<QPolygonF>()
+            .boundingRect();
+    };
+    const QPointF turnedCentre = frameBox(a).united(frameBox(c)).center();
+    QVERIFY2(near(window->view()->viewMatrix().map(turnedCentre), centre, 2.0), qPrintable(describe(turnedCentre)));
     QVERIFY(std::abs(rotationOf(recordOf(a)) - M_PI / 2) < qDegreesToRadians(2.0));
     QVERIFY(std::abs(rotationOf(recordOf(c)) - M_PI / 2) < qDegreesToRadians(2.0));
     QCOMPARE(rotationOf(recordOf(b)), 0.0);
