@@ -1285,6 +1285,23 @@ void tst_VelBoard::rubberBandAndGroupEdits()
     history->undo();
     QCOMPARE(board->keys(), QList<int>({a, b, c}));
 
+    // Taking a control point of another selected item makes it the current
+    // one: the arrow keys then move that point.
+    board->setSelection({a, c});
+    const std::optional<QPointF> rimHandle = window->view()->controlPointHandle(a, QStringLiteral("DEP1"));
+    QVERIFY(rimHandle);
+    press(*rimHandle);
+    release(*rimHandle);
+    QCOMPARE(board->selectedKeys(), QList<int>({c, a}));
+    QCOMPARE(window->view()->focusedControlPoint(), QStringLiteral("DEP1"));
+    const QPointF rimBefore = board->item(a)->getParameters(QStringLiteral("DEP1")).toPointF();
+    const VelBoardRecord standBefore = recordOf(c);
+    focusBoard();
+    key(Qt::Key_Down, Qt::ShiftModifier);
+    QVERIFY(!near(board->item(a)->getParameters(QStringLiteral("DEP1")).toPointF(), rimBefore, 1));
+    QCOMPARE(recordOf(c), standBefore);
+    key(Qt::Key_Escape);
+
     // A locked item among the selected keeps its colour, place and life.
     board->select(b);
     window->toggleSelectedLock();

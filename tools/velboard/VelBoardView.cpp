@@ -413,14 +413,18 @@ void VelBoardView::mousePressEvent(QMouseEvent* event)
         if (const std::optional<VelBoardHandles::Handle> handle = handleAt(event->localPos())) {
             const VelBoardHandles::Handle chosen = *handle;
             switch (chosen.kind) {
-            case VelBoardHandles::Kind::ControlPoint:
-                if (!board->isSelected(chosen.key))
-                    board->select(chosen.key);
+            case VelBoardHandles::Kind::ControlPoint: {
+                // The item of the point becomes the current one, which the keys then move.
+                QList<int> keys = board->isSelected(chosen.key) ? board->selectedKeys() : QList<int>();
+                keys.removeAll(chosen.key);
+                keys.append(chosen.key);
+                board->setSelection(keys);
                 controlPoint = chosen.name;
                 focusPoint = chosen.name;
                 grabOffset = toBoard(chosen.centre) - position;
                 beginEdit(Gesture::Reshape, {chosen.key}, position);
                 return;
+            }
             case VelBoardHandles::Kind::Rotate:
                 beginEdit(Gesture::Rotate, board->selectedKeys(), position);
                 return;
