@@ -231,6 +231,7 @@ private slots:
     void angleReadoutAndSnap();
     void swatchesAndLiquidDefault();
     void repaintLeavesNoStalePixels();
+    void indexFollowsEveryChange();
     void accessibleItems();
     void keyboardOnlySession();
     void highContrastHandles();
@@ -1589,6 +1590,31 @@ void tst_VelBoard::repaintLeavesNoStalePixels()
                         item->getParameters(QStringLiteral("DEP0")).toPointF() + QPointF(0, -90));
     check(QStringLiteral("control point"));
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QStringLiteral("; "))));
+}
+
+void tst_VelBoard::indexFollowsEveryChange()
+{
+    // The scene's index is built on its first query: query before and after
+    // each change, then look where a deleted item was.
+    VelBoardScene* board = window->board();
+    const int glass = createByDragging(beaker, QPointF(150, 80), QPointF(450, 480));
+    QVERIFY(glass >= 0);
+    QVERIFY(!board->items().isEmpty());
+    const QRectF box = boxOf(recordOf(glass));
+    const QRectF before = board->graphicsItem(glass)->sceneBoundingRect();
+    // Moved through the item's interface, so that the item stays the same object.
+    board->item(glass)->translate(300, 200);
+    QCOMPARE(board->items(before.translated(300, 200)).size(), 1);
+    QVERIFY(board->items(QRectF(before.topLeft(), QSizeF(20, 20))).isEmpty());
+    const QPointF body = box.center() + QPointF(300, 200 + box.height() / 4);
+    drag(body, body + QPointF(40, 0));
+    QVERIFY(!board->items().isEmpty());
+    focusBoard();
+    key(Qt::Key_Delete);
+    QVERIFY(board->keys().isEmpty());
+    QVERIFY(board->items(before).isEmpty());
+    QVERIFY(board->items(before.translated(300, 200)).isEmpty());
+    QVERIFY(board->items().isEmpty());
 }
 
 void tst_VelBoard::accessibleItems()
