@@ -29,6 +29,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QSaveFile>
@@ -1017,6 +1018,16 @@ void tst_VelBoard::zoomAboutPointer()
     wheel(other, -120, Qt::ControlModifier);
     QVERIFY(testutil::fuzzyEqual(view->zoom(), 1.2, 1e-9));
     QVERIFY2(near(boardAt(other), underOther, 1.0), qPrintable(describe(boardAt(other))));
+
+    // A trackpad's pinch arrives as a native zoom gesture: half as much again.
+    const QPointF pinched(600, 250);
+    const QPointF underPinch = boardAt(pinched);
+    QWidget* viewport = view->viewport();
+    QNativeGestureEvent pinch(Qt::ZoomNativeGesture, nullptr, pinched, viewport->mapTo(window.get(), pinched.toPoint()),
+                              viewport->mapToGlobal(pinched.toPoint()), 0.5, 0, 0);
+    QApplication::sendEvent(viewport, &pinch);
+    QVERIFY(testutil::fuzzyEqual(view->zoom(), 1.8, 1e-9));
+    QVERIFY2(near(boardAt(pinched), underPinch, 1.0), qPrintable(describe(boardAt(pinched))));
 
     // The range ends at 800 % and 10 %.
     for (int i = 0; i < 20; ++i)
