@@ -103,10 +103,17 @@ void settle()
         QCoreApplication::processEvents();
 }
 
-Board& boardOf(int size, bool wholeView)
+// The boards built so far, kept for the repetitions; their widgets must go
+// before the application does.
+std::map<std::pair<int, bool>, std::unique_ptr<Board>>& builtBoards()
 {
     static std::map<std::pair<int, bool>, std::unique_ptr<Board>> boards;
-    std::unique_ptr<Board>& entry = boards[{size, wholeView}];
+    return boards;
+}
+
+Board& boardOf(int size, bool wholeView)
+{
+    std::unique_ptr<Board>& entry = builtBoards()[{size, wholeView}];
     if (entry)
         return *entry;
     entry = std::make_unique<Board>();
@@ -210,6 +217,7 @@ int main(int argc, char** argv)
     app.setProperty("scaleDpi", 1.0);
     app.setProperty("scalefactor", QStringLiteral("1"));
     benchmark::RunSpecifiedBenchmarks();
+    builtBoards().clear();
     benchmark::Shutdown();
     return 0;
 }
