@@ -1574,6 +1574,9 @@ void tst_VelBoard::dragFromPalette()
     QCOMPARE(window->board()->keys().size(), 1);
     const VelBoardRecord made = recordOf(window->board()->keys().first());
     QCOMPARE(made.type, spring);
+    // Selected, with its frame and handles on the screen as a fresh render has them.
+    QCOMPARE(window->board()->selectedKey(), window->board()->keys().first());
+    QCOMPARE(stalePixels(), 0);
 
     // The same item as a tap at that place.
     window->palette()->choose(spring);
