@@ -2538,6 +2538,21 @@ void tst_VelBoard::placeholderFollowsIndexAndClipboard()
     QCOMPARE(boxOf(recordOf(stranger)), QRectF(500, 400, 120, 90));
     QCOMPARE(stalePixels(), 0);
 
+    // Another item passing over a part of it repaints that part only; the
+    // rest of its outline still meets it.
+    const int glass = createByDragging(beaker, QPointF(300, 380), QPointF(380, 480));
+    QVERIFY(glass >= 0);
+    QCOMPARE(stalePixels(), 0);
+    const QPointF body = boxOf(recordOf(glass)).center() + QPointF(0, 20);
+    press(body);
+    for (int i = 1; i <= 6; ++i) {
+        moveTo(body + QPointF(37, 3) * i);
+        QCOMPARE(stalePixels(), 0);
+    }
+    release(body + QPointF(222, 18));
+    QCOMPARE(stalePixels(), 0);
+    window->board()->select(stranger);
+
     // Its own keys travel through the clipboard; a board without its type
     // does not paste an empty frame, and says so.
     window->view()->copySelection();
@@ -2547,17 +2562,17 @@ void tst_VelBoard::placeholderFollowsIndexAndClipboard()
     const int steps = board->undoStack()->count();
     focusBoard();
     key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(board->keys().size(), 1);
+    QCOMPARE(board->keys().size(), 2);
     QCOMPARE(board->undoStack()->count(), steps);
     QVERIFY2(window->lastReport().contains(QLatin1String("VelPhysicsXianWeiJing")), qPrintable(window->lastReport()));
 
     // A beaker's own keys are pasted with it.
-    VelBoardRecord glass;
-    glass.type = beaker;
-    glass.extra.insert(QStringLiteral("note"), QStringLiteral("for group 2"));
-    QGuiApplication::clipboard()->setMimeData(VelBoardClipboard::encode({glass}));
+    VelBoardRecord noted;
+    noted.type = beaker;
+    noted.extra.insert(QStringLiteral("note"), QStringLiteral("for group 2"));
+    QGuiApplication::clipboard()->setMimeData(VelBoardClipboard::encode({noted}));
     key(Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(board->keys().size(), 2);
+    QCOMPARE(board->keys().size(), 3);
     QCOMPARE(recordOf(board->keys().last()).extra.value(QLatin1String("note")).toString(),
              QStringLiteral("for group 2"));
 }
