@@ -39,7 +39,29 @@ QSet<int> VelBoardPlaceholder::getSupportTransform()
 
 void VelBoardPlaceholder::translate(float dx, float dy)
 {
+    prepareGeometryChange();
     Plinth::VelPrimitiveItem::translate(dx, dy);
+    moved = true;
+}
+
+void VelBoardPlaceholder::rotate(QPointF centre, float angle)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::rotate(centre, angle);
+    moved = true;
+}
+
+void VelBoardPlaceholder::scale(QPointF centre, float sx, float sy)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::scale(centre, sx, sy);
+    moved = true;
+}
+
+void VelBoardPlaceholder::setTransformInfo(float angle, QMatrix matrix, QRectF box)
+{
+    prepareGeometryChange();
+    Plinth::VelPrimitiveItem::setTransformInfo(angle, matrix, box);
     moved = true;
 }
 
@@ -57,6 +79,7 @@ void VelBoardPlaceholder::getJSONObj(QJsonObject& json)
 
 void VelBoardPlaceholder::fromJSONObj(QJsonObject& json)
 {
+    prepareGeometryChange();
     saved = json;
     moved = false;
     Plinth::VelPrimitiveItem::fromJSONObj(json);

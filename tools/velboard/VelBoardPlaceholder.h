@@ -20,7 +20,12 @@ public:
 
     IVelPrimitiveItem* clone() override;
     QSet<int> getSupportTransform() override;
+    // Every change of the box is announced first: the scene's index and its
+    // minimal repaints rely on it.
     void translate(float dx, float dy) override;
+    void rotate(QPointF centre, float angle) override;
+    void scale(QPointF centre, float sx, float sy) override;
+    void setTransformInfo(float angle, QMatrix matrix, QRectF box) override;
     void getJSONObj(QJsonObject& json) override;
     void fromJSONObj(QJsonObject& json) override;
 

@@ -7,11 +7,13 @@
 #include "VelPrimitiveItem.h"
 
 #include <QGraphicsItem>
+#include <QGraphicsView>
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -30,9 +32,8 @@ Plinth::VelPrimitiveItem* frameworkItem(IVelPrimitiveItem* item)
 
 VelBoardScene::VelBoardScene(QObject* parent) : QGraphicsScene(parent), context(this)
 {
-    // Items of the library change their extent while they are edited; the
-    // board is small enough to do without an index.
-    setItemIndexMethod(QGraphicsScene::NoIndex);
+    // Items announce every change of their extent, so Qt's default index
+    // stays true and a repaint finds the few items that changed.
     setBackgroundBrush(Qt::white);
     module.setBoardContext(&context);
     // A tap places the item at its template size times its type's factor.
@@ -42,6 +43,10 @@ VelBoardScene::VelBoardScene(QObject* parent) : QGraphicsScene(parent), context(
 
 VelBoardScene::~VelBoardScene()
 {
+    // Views ask the board about its items while they let go of it.
+    const QList<QGraphicsView*> shown = views();
+    for (QGraphicsView* view : shown)
+        view->setScene(nullptr);
     // Items go before the documents that their templates live in.
     history.clear();
     entries.clear();
@@ -68,6 +73,10 @@ bool VelBoardScene::loadPlugin(const QString& file, QString* error)
 void VelBoardScene::setCollection(const QDomDocument& document)
 {
     collection = document;
+    typeWords.clear();
+    const QVector<VelTemplateMetadata::Type> types = VelTemplateMetadata::read(collection.documentElement());
+    for (const VelTemplateMetadata::Type& type : types)
+        typeWords.insert(type.id, type);
     if (itemPlugin)
         itemPlugin->setTemplateCollection(collection.documentElement());
 }
@@ -160,8 +169,8 @@ void VelBoardScene::place(int key, IVelPrimitiveItem* made, const VelBoardRecord
         graphics->setData(0, QVariant::fromValue(made));
     }
     entries.insert(key, Entry{made, locked, collection, record.state, record.extra});
-    if (key == selected)
-        showSelected(true);
+    if (selection.contains(key))
+        showSelected(key, true);
 }
 
 void VelBoardScene::discard(IVelPrimitiveItem* gone)
@@ -190,8 +199,8 @@ bool VelBoardScene::applyRecord(int key, const std::optional<VelBoardRecord>& re
     if (made) {
         place(key, made, *record);
         nextKey = std::max(nextKey, key + 1);
-    } else if (key == selected) {
-        selected = -1;
+    } else if (selection.removeAll(key) > 0) {
+        selected = selection.isEmpty() ? -1 : selection.last();
         emit selectionChanged(selected);
     }
     emit itemsChanged();
@@ -264,24 +273,116 @@ QStringList VelBoardScene::rebuildAll()
 
 void VelBoardScene::select(int key)
 {
-    if (!entries.contains(key))
-        key = -1;
-    if (key == selected)
+    setSelection(entries.contains(key) ? QList<int>{key} : QList<int>());
+}
+
+void VelBoardScene::setSelection(const QList<int>& keys)
+{
+    QList<int> chosen;
+    for (int key : keys) {
+        if (entries.contains(key) && !chosen.contains(key))
+            chosen.append(key);
+    }
+    if (chosen == selection)
         return;
-    showSelected(false);
-    selected = key;
-    showSelected(true);
+    for (int key : qAsConst(selection)) {
+        if (!chosen.contains(key))
+            showSelected(key, false);
+    }
+    for (int key : qAsConst(chosen)) {
+        if (!selection.contains(key))
+            showSelected(key, true);
+    }
+    selection = chosen;
+    selected = selection.isEmpty() ? -1 : selection.last();
     emit selectionChanged(selected);
 }
 
-void VelBoardScene::showSelected(bool shown)
+void VelBoardScene::showSelected(int key, bool shown)
 {
-    IVelPrimitiveItem* chosen = item(selected);
+    IVelPrimitiveItem* chosen = item(key);
     if (!chosen)
         return;
     chosen->setParameters(stateKey(), shown ? 1 : 0);
-    if (QGraphicsItem* graphics = graphicsItem(selected))
+    if (QGraphicsItem* graphics = graphicsItem(key))
         graphics->update();
+}
+
+QStringList VelBoardScene::controlPoints(int key) const
+{
+    IVelPrimitiveItem* found = item(key);
+    QStringList names;
+    if (!found)
+        return names;
+    const auto words = typeWords.constFind(found->getItemType());
+    if (words == typeWords.constEnd())
+        return names;
+    for (const VelTemplateMetadata::ControlPoint& point : words->controlPoints) {
+        if (!names.contains(point.id) && found->getParameters(point.id).type() == QVariant::PointF)
+            names.append(point.id);
+    }
+    return names;
+}
+
+QString VelBoardScene::controlPointTitle(int key, const QString& id) const
+{
+    // The window's lookup speaks the chosen language; the collection's own
+    // words are the fallback.
+    const QString chosen = titleOf(key, id);
+    if (!chosen.isEmpty())
+        return chosen;
+    IVelPrimitiveItem* found = item(key);
+    const auto words = found ? typeWords.constFind(found->getItemType()) : typeWords.constEnd();
+    return words == typeWords.constEnd() ? id : words->controlPointTitle(id);
+}
+
+QString VelBoardScene::typeTitle(int key) const
+{
+    IVelPrimitiveItem* found = item(key);
+    if (!found)
+        return QString();
+    const QString chosen = titleOf(key);
+    if (!chosen.isEmpty())
+        return chosen;
+    const auto words = typeWords.constFind(found->getItemType());
+    return words == typeWords.constEnd() ? found->getItemType() : words->displayTitle();
+}
+
+std::optional<VelBoardRecord> VelBoardScene::moved(const VelBoardRecord& original, const QPointF& offset) const
+{
+    // A copy is made only of what an open collection can draw: a new
+    // placeholder would be an empty frame that no file asked for.
+    const std::unique_ptr<IVelPrimitiveItem> made(buildItem(original));
+    if (!made || qobject_cast<VelBoardPlaceholder*>(made->getObject()))
+        return std::nullopt;
+    made->translate(float(offset.x()), float(offset.y()));
+    VelBoardRecord result = original;
+    result.state = QJsonObject();
+    made->getJSONObj(result.state);
+    result.state.insert(QStringLiteral("Plinth_State"), 0);
+    // Keys that the item reads but does not write travel with the copy.
+    for (auto kept = original.state.constBegin(); kept != original.state.constEnd(); ++kept) {
+        if (!result.state.contains(kept.key()))
+            result.state.insert(kept.key(), kept.value());
+    }
+    return result;
+}
+
+bool VelBoardScene::hasLiquid(const QString& type) const
+{
+    // A vessel is a type one of whose control points sets a liquid level.
+    for (QDomElement entry = collection.documentElement().firstChildElement(); !entry.isNull();
+         entry = entry.nextSiblingElement()) {
+        if (entry.attribute(QStringLiteral("id")) != type)
+            continue;
+        const QDomNodeList editors = entry.elementsByTagName(QStringLiteral("editor"));
+        for (int i = 0; i < editors.size(); ++i) {
+            if (editors.at(i).toElement().attribute(QStringLiteral("special")).startsWith(QLatin1String("liquid")))
+                return true;
+        }
+        return false;
+    }
+    return false;
 }
 
 void VelBoardScene::startCreation(const QString& type, const QPointF& viewPosition, const QMatrix& viewMatrix)
@@ -316,7 +417,17 @@ void VelBoardScene::adoptCreatedItem(IVelPrimitiveItem* created)
     entries.insert(key, Entry{created, false, collection, {}, {}});
     if (auto* graphics = qobject_cast<QGraphicsItem*>(created->getObject()))
         graphics->setZValue(key);
-    const VelBoardRecord made = record(key);
+    VelBoardRecord made = record(key);
+    auto* discipline = qobject_cast<VelDisciplineItem*>(created->getObject());
+    if (liquidDefault.isValid() && discipline && hasLiquid(made.type)) {
+        const QString colorKey = discipline->getLiquidColorInfo(QString(), QString());
+        if (!colorKey.isEmpty() && !made.state.contains(colorKey))
+            made.state.insert(colorKey, QStringLiteral("%1,%2,%3,%4")
+                                            .arg(liquidDefault.alpha())
+                                            .arg(liquidDefault.red())
+                                            .arg(liquidDefault.green())
+                                            .arg(liquidDefault.blue()));
+    }
     const QString title = titleOf(key);
     pushChange(key, std::nullopt, made, tr("Create %1").arg(title.isEmpty() ? creationType : title));
     select(key);
@@ -340,7 +451,9 @@ QRectF VelBoardScene::contentRect() const
 
 void VelBoardScene::renderBoard(QPainter* painter, const QRectF& target, const QRectF& source)
 {
-    showSelected(false);
+    for (int key : qAsConst(selection))
+        showSelected(key, false);
     render(painter, target, source);
-    showSelected(true);
+    for (int key : qAsConst(selection))
+        showSelected(key, true);
 }

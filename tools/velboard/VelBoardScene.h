@@ -3,9 +3,12 @@
 #include "VelBoardContext.h"
 #include "VelBoardRecord.h"
 #include "VelModuleDiscipline.h"
+#include "VelTemplateMetadata.h"
 
+#include <QColor>
 #include <QDomDocument>
 #include <QGraphicsScene>
+#include <QHash>
 #include <QMap>
 #include <QMatrix>
 #include <QPluginLoader>
@@ -77,9 +80,33 @@ public:
     // items.
     QStringList rebuildAll();
 
+    // The current item of the selection: the one chosen last, or -1.
     int selectedKey() const { return selected; }
-    // Selects the item of `key` (state 1: markers shown), or none for -1.
+    // Every selected item, the current one last.
+    QList<int> selectedKeys() const { return selection; }
+    bool isSelected(int key) const { return selection.contains(key); }
+    // Selects the item of `key` alone (state 1: markers shown), or none for -1.
     void select(int key);
+    // Selects the items of `keys`; the last one becomes the current item.
+    void setSelection(const QList<int>& keys);
+
+    // The control points of an item's type, in template order, and their
+    // titles for people (the id where the collection gives none).
+    QStringList controlPoints(int key) const;
+    QString controlPointTitle(int key, const QString& id) const;
+    // The title of an item's type, else its id.
+    QString typeTitle(int key) const;
+
+    // A key that no item has yet, for an item about to be added.
+    int reserveKey() { return nextKey++; }
+    // `record` moved by `offset` on the board; none when the plug-in cannot
+    // make its type.
+    std::optional<VelBoardRecord> moved(const VelBoardRecord& record, const QPointF& offset) const;
+
+    // The liquid colour that new vessels start with: a board preference,
+    // not the items' own default. Invalid leaves the items' default.
+    QColor defaultLiquidColor() const { return liquidDefault; }
+    void setDefaultLiquidColor(const QColor& color) { liquidDefault = color; }
 
     // A creation gesture of the module, at view positions with the matrix
     // that maps the board to the view. A release within the module's tap
@@ -123,7 +150,8 @@ private:
     IVelPrimitiveItem* buildItem(const VelBoardRecord& record) const;
     void place(int key, IVelPrimitiveItem* item, const VelBoardRecord& record);
     void discard(IVelPrimitiveItem* item);
-    void showSelected(bool shown);
+    void showSelected(int key, bool shown);
+    bool hasLiquid(const QString& type) const;
 
     QPluginLoader loader;
     Plinth::VelPlugin* itemPlugin = nullptr;
@@ -133,6 +161,9 @@ private:
     QMap<int, Entry> entries;
     int nextKey = 1;
     int selected = -1;
+    QList<int> selection;
+    QHash<QString, VelTemplateMetadata::Type> typeWords;
+    QColor liquidDefault;
     bool creating = false;
     QString creationType;
     QUndoStack history;

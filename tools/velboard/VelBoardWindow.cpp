@@ -6,6 +6,7 @@
 #include "VelBoardPalette.h"
 #include "VelBoardPlaceholder.h"
 #include "VelBoardScene.h"
+#include "VelBoardSwatchMenu.h"
 #include "VelBoardView.h"
 #include "VelCollectionFile.h"
 #include "VelCollectionSet.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QColorDialog>
+#include <QComboBox>
 #include <QDateTime>
 #include <QDir>
 #include <QDockWidget>
@@ -26,6 +28,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
+#include <QLocale>
 #include <QLockFile>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -58,8 +62,10 @@ const QString absoluteKey = QStringLiteral("absolute");
 const QString recoveredFromKey = QStringLiteral("velboard-recovered-from");
 const QString recentKey = QStringLiteral("recentBoards");
 const QString languageKey = QStringLiteral("language");
+const QString liquidColorKey = QStringLiteral("board/liquidColor");
 
 constexpr int maxWidth = 40;
+constexpr int liquidAlpha = 110;
 constexpr int busyRetryMilliseconds = 100;
 constexpr int maxRecent = 8;
 constexpr int recoveryIntervalMilliseconds = 30000;
@@ -132,6 +138,10 @@ VelBoardWindow::VelBoardWindow(const QString& pluginFile, QWidget* parent)
     dock->setWidget(typePalette);
     addDockWidget(Qt::LeftDockWidgetArea, dock);
     createActions();
+    createBoardActions();
+    // The author's and the language menus come after the teacher's.
+    createTemplatesMenu();
+    createLanguageMenu();
 
     connect(typePalette, &VelBoardPalette::typeChosen, this, [this](const QString& type) {
         boardView->setCreationType(type);
@@ -139,6 +149,9 @@ VelBoardWindow::VelBoardWindow(const QString& pluginFile, QWidget* parent)
     });
     // One item per choice: the board returns to the selection tool.
     connect(boardView, &VelBoardView::creationFinished, typePalette, &VelBoardPalette::clearChoice);
+    connect(boardView, &VelBoardView::pasteRefused, this, [this](const QStringList& types) {
+        report(tr("Not pasted: no open collection has %1.").arg(types.join(QStringLiteral(", "))));
+    });
     connect(boardScene, &VelBoardScene::selectionChanged, this, &VelBoardWindow::updateSelectionTools);
     connect(boardScene, &VelBoardScene::itemsChanged, this, &VelBoardWindow::updateSelectionTools);
     connect(boardScene->undoStack(), &QUndoStack::cleanChanged, this, &VelBoardWindow::updateTitle);
@@ -264,8 +277,6 @@ void VelBoardWindow::createActions()
     tools->addSeparator();
     tools->addAction(undoAction);
     tools->addAction(redoAction);
-    createTemplatesMenu();
-    createLanguageMenu();
 }
 
 void VelBoardWindow::createFileMenu()
@@ -328,14 +339,123 @@ void VelBoardWindow::createLanguageMenu()
     }
 }
 
+void VelBoardWindow::createBoardActions()
+{
+    QMenu* editMenu = nullptr;
+    for (QAction* entry : menuBar()->actions()) {
+        if (entry->menu() && entry->text() == tr("&Edit"))
+            editMenu = entry->menu();
+    }
+    if (!editMenu)
+        editMenu = menuBar()->addMenu(tr("&Edit"));
+    editMenu->addSeparator();
+    editMenu->addAction(tr("Cu&t"), boardView, &VelBoardView::cutSelection, QKeySequence::Cut);
+    editMenu->addAction(tr("&Copy"), boardView, &VelBoardView::copySelection, QKeySequence::Copy);
+    editMenu->addAction(tr("&Paste"), boardView, &VelBoardView::paste, QKeySequence::Paste);
+    editMenu->addAction(tr("D&uplicate"), boardView, &VelBoardView::duplicateSelection, Qt::CTRL + Qt::Key_D);
+    editMenu->addAction(tr("Select &All"), boardView, &VelBoardView::selectAll, QKeySequence::SelectAll);
+
+    QMenu* viewMenu = menuBar()->addMenu(tr("&View"));
+    viewMenu->addAction(
+        tr("Zoom &In"), boardView, [this] { boardView->setZoom(boardView->zoom() * 1.25); }, QKeySequence::ZoomIn);
+    viewMenu->addAction(
+        tr("Zoom &Out"), boardView, [this] { boardView->setZoom(boardView->zoom() / 1.25); }, QKeySequence::ZoomOut);
+    viewMenu->addAction(tr("&Fit Board"), boardView, &VelBoardView::fitBoard, Qt::CTRL + Qt::Key_0);
+    viewMenu->addAction(
+        tr("&Actual Size"), boardView, [this] { boardView->setZoom(1); }, Qt::CTRL + Qt::Key_1);
+    viewMenu->addSeparator();
+    QAction* snapAction = viewMenu->addAction(tr("&Snap to Grid"));
+    snapAction->setCheckable(true);
+    snapAction->setChecked(boardView->isSnapping());
+    connect(snapAction, &QAction::toggled, boardView, &VelBoardView::setSnapping);
+
+    zoomBox = new QComboBox(this);
+    zoomBox->setEditable(true);
+    zoomBox->setToolTip(tr("Zoom"));
+    for (int percent : {10, 25, 50, 75, 100, 150, 200, 400, 800})
+        zoomBox->addItem(tr("%1 %").arg(percent), percent);
+    zoomBox->setCurrentText(tr("%1 %").arg(100));
+    const auto applyZoom = [this] {
+        QString text = zoomBox->currentText();
+        text.remove(QLatin1Char('%'));
+        bool ok = false;
+        const double percent = QLocale().toDouble(text.trimmed(), &ok);
+        if (ok)
+            boardView->setZoom(percent / 100);
+        else
+            zoomBox->setCurrentText(tr("%1 %").arg(qRound(boardView->zoom() * 100)));
+    };
+    connect(zoomBox, qOverload<int>(&QComboBox::activated), this, applyZoom);
+    connect(zoomBox->lineEdit(), &QLineEdit::editingFinished, this, applyZoom);
+    connect(boardView, &VelBoardView::zoomChanged, zoomBox,
+            [this](double factor) { zoomBox->setCurrentText(tr("%1 %").arg(qRound(factor * 100))); });
+    statusBar()->addPermanentWidget(zoomBox);
+
+    createSwatches(editMenu);
+}
+
+void VelBoardWindow::createSwatches(QMenu* editMenu)
+{
+    // Liquids stay see-through so that the marks behind them show.
+    const int alphas[] = {255, 255, liquidAlpha};
+    const QString names[] = {tr("Outline"), tr("Fill"), tr("Liquid")};
+    const QString ids[] = {QStringLiteral("outline"), QStringLiteral("fill"), QStringLiteral("liquid")};
+    auto* itemMenu = new QMenu(this);
+    itemMenu->setObjectName(QStringLiteral("item menu"));
+    for (int i = 0; i < 3; ++i) {
+        const auto role = ColorRole(i);
+        for (int place = 0; place < 2; ++place) {
+            auto* swatches = new VelBoardSwatchMenu(tr("%1 Colour").arg(names[i]), alphas[i], this);
+            swatches->setObjectName(QStringLiteral("%1 swatches %2")
+                                        .arg(place ? QStringLiteral("menu") : QStringLiteral("toolbar"), ids[i]));
+            connect(swatches, &VelBoardSwatchMenu::colorChosen, this,
+                    [this, role](const QColor& color) { setSelectedColor(role, color); });
+            connect(swatches, &VelBoardSwatchMenu::moreChosen, this, [this, role] { askColor(role); });
+            if (place == 0) {
+                colorButtons[i]->setMenu(swatches);
+                colorButtons[i]->setPopupMode(QToolButton::InstantPopup);
+            } else {
+                itemMenu->addMenu(swatches);
+            }
+        }
+    }
+    itemMenu->addSeparator();
+    itemMenu->addAction(tr("Cu&t"), boardView, &VelBoardView::cutSelection);
+    itemMenu->addAction(tr("&Copy"), boardView, &VelBoardView::copySelection);
+    itemMenu->addAction(tr("D&uplicate"), boardView, &VelBoardView::duplicateSelection);
+    itemMenu->addAction(lockAction);
+    itemMenu->addAction(deleteAction);
+    boardView->setItemMenu(itemMenu);
+
+    // New vessels' liquid: a preference of the board, kept between sessions.
+    const QColor stored(QSettings().value(liquidColorKey).toString());
+    boardScene->setDefaultLiquidColor(stored.isValid() ? stored : QColor(110, 180, 250, liquidAlpha));
+    auto* liquid = new VelBoardSwatchMenu(tr("&Liquid of New Vessels"), liquidAlpha, this);
+    liquid->setObjectName(QStringLiteral("default liquid swatches"));
+    const auto keep = [this](const QColor& color) {
+        if (!color.isValid())
+            return;
+        boardScene->setDefaultLiquidColor(color);
+        QSettings().setValue(liquidColorKey, color.name(QColor::HexArgb));
+    };
+    connect(liquid, &VelBoardSwatchMenu::colorChosen, this, keep);
+    connect(liquid, &VelBoardSwatchMenu::moreChosen, this, [this, keep] {
+        keep(QColorDialog::getColor(boardScene->defaultLiquidColor(), this, tr("Liquid of New Vessels"),
+                                    QColorDialog::ShowAlphaChannel));
+    });
+    editMenu->addSeparator();
+    editMenu->addMenu(liquid);
+}
+
 // ---------------------------------------------------------------- collections
 
 QString VelBoardWindow::samplesPath()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    const QString candidates[] = {program + QStringLiteral("/samples.xml"),
-                                  QDir(VelCollectionFile::installedFolder(program)).filePath(QStringLiteral("samples.xml")),
-                                  QStringLiteral(VELBOARD_SOURCE_SAMPLES)};
+    const QString candidates[] = {
+        program + QStringLiteral("/samples.xml"),
+        QDir(VelCollectionFile::installedFolder(program)).filePath(QStringLiteral("samples.xml")),
+        QStringLiteral(VELBOARD_SOURCE_SAMPLES)};
     for (const QString& candidate : candidates) {
         if (QFileInfo(candidate).isFile())
             return QFileInfo(candidate).absoluteFilePath();
@@ -890,14 +1010,25 @@ QColor VelBoardWindow::selectedColor(ColorRole role) const
 
 void VelBoardWindow::editSelected(const std::function<void(QJsonObject&)>& change, const QString& text)
 {
-    const int key = boardScene->selectedKey();
-    if (!boardScene->item(key) || boardView->isBusy())
+    if (boardView->isBusy())
         return;
-    const VelBoardRecord before = boardScene->record(key);
-    VelBoardRecord after = before;
-    change(after.state);
-    if (after != before)
-        boardScene->pushChange(key, before, after, text);
+    // Every selected item, as one step; a locked one offers no edits.
+    QList<std::pair<int, VelBoardRecord>> changes;
+    for (int key : boardScene->selectedKeys()) {
+        if (boardScene->isLocked(key))
+            continue;
+        const VelBoardRecord before = boardScene->record(key);
+        VelBoardRecord after = before;
+        change(after.state);
+        if (after != before)
+            changes.append({key, after});
+    }
+    if (changes.size() > 1)
+        boardScene->undoStack()->beginMacro(text);
+    for (const auto& [key, after] : qAsConst(changes))
+        boardScene->pushChange(key, boardScene->record(key), after, text);
+    if (changes.size() > 1)
+        boardScene->undoStack()->endMacro();
 }
 
 void VelBoardWindow::setSelectedColor(ColorRole role, const QColor& color)
@@ -933,10 +1064,7 @@ void VelBoardWindow::toggleSelectedLock()
 
 void VelBoardWindow::deleteSelected()
 {
-    const int key = boardScene->selectedKey();
-    if (boardView->isBusy() || !selectedOffers(Plinth::VelPrimitiveItemImpl::PropertyMenu, deleteProperty))
-        return;
-    boardScene->pushChange(key, boardScene->record(key), std::nullopt, tr("Delete"));
+    boardView->deleteSelection();
 }
 
 void VelBoardWindow::updateSelectionTools()

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QComboBox;
 class QLockFile;
 class QMenu;
 class QSpinBox;
@@ -142,6 +143,12 @@ private:
     void createFileMenu();
     void createTemplatesMenu();
     void createLanguageMenu();
+    // The board's own entries: clipboard and selection in the Edit menu,
+    // zoom and snapping in the View menu, the zoom box in the status bar.
+    void createBoardActions();
+    // Swatch rows for the toolbar's colour buttons and the item's context
+    // menu, and the preference for new vessels' liquid.
+    void createSwatches(QMenu* editMenu);
     void useCollections();
     void updateSelectionTools();
     void updateTitle();
@@ -193,4 +200,5 @@ private:
     QMenu* recentMenu = nullptr;
     QToolButton* colorButtons[3] = {};
     QSpinBox* widthBox = nullptr;
+    QComboBox* zoomBox = nullptr;
 };

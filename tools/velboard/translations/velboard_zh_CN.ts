@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
     <name>VelBoardExporter</name>
@@ -197,6 +198,65 @@
     </message>
 </context>
 <context>
+    <name>VelBoardSwatchMenu</name>
+    <message>
+        <source>Black</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Grey</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>橙色</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>蓝绿色</translation>
+    </message>
+    <message>
+        <source>Sky blue</source>
+        <translation>天蓝色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Purple</source>
+        <translation>紫色</translation>
+    </message>
+    <message>
+        <source>Brown</source>
+        <translation>棕色</translation>
+    </message>
+    <message>
+        <source>Transparent</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>More…</source>
+        <translation>更多…</translation>
+    </message>
+</context>
+<context>
     <name>VelBoardView</name>
     <message>
         <source>Drag %1</source>
@@ -225,6 +285,60 @@
     <message>
         <source>Scale %1</source>
         <translation>缩放%1</translation>
+    </message>
+    <message>
+        <source>Apparatus on the board</source>
+        <translation>白板上的器材</translation>
+    </message>
+    <message>
+        <source>Control point; the arrow keys move it</source>
+        <translation>控制点；用方向键移动它</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Rotate (Shift: steps of 15°)</source>
+        <translation>旋转（按住 Shift：每步 15°）</translation>
+    </message>
+    <message numerus="yes">
+        <source>Move %n items</source>
+        <translation>
+            <numerusform>移动 %n 个物品</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Rotate %n items</source>
+        <translation>
+            <numerusform>旋转 %n 个物品</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scale %n items</source>
+        <translation>
+            <numerusform>缩放 %n 个物品</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>创建副本</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Board</source>
+        <translation>白板</translation>
+    </message>
+    <message>
+        <source>Tab walks the items and their control points; the arrow keys move them.</source>
+        <translation>按 Tab 键依次选中物品及其控制点；用方向键移动它们。</translation>
     </message>
 </context>
 <context>
@@ -386,7 +500,7 @@
         <translation>修改后的模板集未能加载：%1</translation>
     </message>
     <message>
-        <source>The board's collection was not loaded: %1</source>
+        <source>The board&apos;s collection was not loaded: %1</source>
         <translation>白板所用的模板集未能加载：%1</translation>
     </message>
     <message>
@@ -488,6 +602,74 @@ The board was left as it is.</source>
     <message>
         <source>The collections have no %1 any more; those items stay as they were.</source>
         <translation>模板集中已经没有 %1；这些物品保持原样。</translation>
+    </message>
+    <message>
+        <source>Not pasted: no open collection has %1.</source>
+        <translation>未粘贴：已打开的模板集中都没有 %1。</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>D&amp;uplicate</source>
+        <translation>创建副本(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>放大(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>缩小(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Fit Board</source>
+        <translation>显示整个白板(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>实际大小(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Snap to Grid</source>
+        <translation>对齐网格(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>%1 Colour</source>
+        <translation>%1颜色</translation>
+    </message>
+    <message>
+        <source>&amp;Liquid of New Vessels</source>
+        <translation>新容器的液体颜色(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Liquid of New Vessels</source>
+        <translation>新容器的液体颜色</translation>
     </message>
 </context>
 <context>
