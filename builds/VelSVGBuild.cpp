@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelNumber.h"
+#include "VelOutlineStroke.h"
 #include "VelSVGDefinePoint.h"
 #include "VelSVGPartElement.h"
 #include "VelSVGTool.h"
@@ -416,7 +417,7 @@ void VelSVGBuild::paintOutline(const Step&, const PaintContext& context)
         const QPen previous = painter->pen();
         painter->setPen(outlinePen(context.drawColor, false));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(context.mapped);
+        VelOutlineStroke::draw(painter, context.mapped);
         painter->setPen(previous);
     }
     painter->restore();
@@ -454,7 +455,7 @@ void VelSVGBuild::paintCustomized(QPainter* painter, const QPainterPath& mapped)
         const QPen previous = painter->pen();
         painter->setPen(outlinePen(drawColor, item->getParameters(QStringLiteral("bFlatLine")).toBool()));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(mapped);
+        VelOutlineStroke::draw(painter, mapped);
         painter->setPen(previous);
     }
     painter->restore();

@@ -168,8 +168,12 @@ void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
 {
     if (const auto m = matrixFromJson(json.value(QLatin1String("Plinth_DataMatrix"))))
         dataMatrix = *m;
-    if (const auto angle = finiteNumber(json.value(QLatin1String("Plinth_RotationAngle"))))
-        rotationAngle = float(*angle);
+    // The angle and the width are kept as floats: a double that passes as
+    // finite can still overflow one.
+    if (const auto angle = finiteNumber(json.value(QLatin1String("Plinth_RotationAngle")))) {
+        if (std::isfinite(float(*angle)))
+            rotationAngle = float(*angle);
+    }
     if (const auto b = finiteNumbers(json.value(QLatin1String("Plinth_BoundingBox")), 4)) {
         if (b->at(2) >= 0 && b->at(3) >= 0)
             boundingBox = QRectF(b->at(0), b->at(1), b->at(2), b->at(3));
@@ -179,7 +183,7 @@ void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
             state = int(*s);
     }
     if (const auto w = finiteNumber(json.value(QLatin1String("Plinth_BorderWidth")))) {
-        if (*w >= 0 && *w <= std::numeric_limits<float>::max())
+        if (*w >= 0 && *w <= maxBorderWidth)
             borderWidth = float(*w);
     }
 }

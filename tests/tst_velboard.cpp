@@ -9,6 +9,7 @@
 #include "VelBoardWindow.h"
 #include "VelCollectionFile.h"
 #include "VelPlugin.h"
+#include "VelVectorium.h"
 #include "testutil.h"
 
 #include <QFile>
@@ -189,6 +190,8 @@ private slots:
     void exportBoard();
     void bundledCollection();
     void grabView();
+    void hostileCollectionKeepsTheBoard_data();
+    void hostileCollectionKeepsTheBoard();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -745,6 +748,44 @@ void tst_VelBoard::grabView()
     QVERIFY(shot.save(file));
     QVERIFY(pixelsNear(shot, water, 12) > 500);
     QVERIFY(pixelsNear(shot, QColor(20, 40, 90), 12) > 100);
+}
+
+void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const int deep = 30000; // QDom's parser overflows its stack here
+    QTest::newRow("deep after an undeclared prefix") << QByteArray("<c><x:y/>") + QByteArray("<g>").repeated(deep) +
+                                                            QByteArray("</g>").repeated(deep) + QByteArray("</c>")
+                                                     << QStringLiteral("nest deeper than 500");
+    QTest::newRow("one short entity, many references")
+        << QByteArray("<!DOCTYPE c [<!ENTITY e \"") + QByteArray(4000, 'x') + QByteArray("\">]><c><t id=\"a\" d=\"") +
+               QByteArray("&e;").repeated(2000) + QByteArray("\"/></c>")
+        << QStringLiteral("entity references would expand");
+    QTest::newRow("too many elements in a type")
+        << QByteArray("<c><t id=\"a\">") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
+               QByteArray("</t></c>")
+        << QStringLiteral("more than");
+}
+
+// A file that would crash or exhaust the parser is refused before it
+// replaces the open collection: the board keeps its items and types.
+void tst_VelBoard::hostileCollectionKeepsTheBoard()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const int key = createByDragging(beaker, QPointF(200, 200), QPointF(400, 460));
+    const VelBoardRecord before = recordOf(key);
+    const QString path = files->filePath(QStringLiteral("hostile.xml"));
+    QVERIFY(replaceFile(path, content));
+    VelCollectionFile file;
+    QVERIFY(!file.load(path));
+    QVERIFY2(file.errorMessage().contains(message), qPrintable(file.errorMessage()));
+    QString error;
+    QVERIFY(!window->openCollection(path, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(recordOf(key), before);
+    QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
 }
 
 QTEST_MAIN(tst_VelBoard)

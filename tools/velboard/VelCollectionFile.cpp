@@ -1,34 +1,11 @@
 #include "VelCollectionFile.h"
 
+#include "VelDocumentScreen.h"
+
 #include <QCoreApplication>
 #include <QFile>
-#include <QXmlStreamReader>
 
 namespace {
-
-// The depth of the deepest element, or -1 when it exceeds `limit`; stops
-// reading at the first element beyond it.
-int nestingDepth(const QByteArray& bytes, int limit)
-{
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    int deepest = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > limit)
-                return -1;
-            deepest = std::max(deepest, depth);
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
-}
 
 QString tr(const char* text)
 {
@@ -54,8 +31,9 @@ bool VelCollectionFile::load(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    if (nestingDepth(bytes, maxDepth) < 0) {
-        error = tr("%1 nests elements deeper than %2 levels; it is not read.").arg(path).arg(maxDepth);
+    const VelDocumentScreen screen = VelDocumentScreen::screen(bytes);
+    if (!screen.accepted()) {
+        error = tr("%1:%2:%3: %4").arg(path).arg(screen.line()).arg(screen.column()).arg(screen.message());
         return false;
     }
     QDomDocument parsed;

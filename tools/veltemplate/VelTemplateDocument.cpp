@@ -1,9 +1,10 @@
 #include "VelTemplateDocument.h"
 
+#include "VelDocumentScreen.h"
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextCodec>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ bool VelTemplateDocument::load(const QString& path)
         error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
         return false;
     }
-    if (!decode(bytes) || !measureNesting())
+    if (!decode(bytes) || !screen())
         return false;
 
     QString message;
@@ -65,36 +66,17 @@ bool VelTemplateDocument::decode(const QByteArray& bytes)
     return true;
 }
 
-bool VelTemplateDocument::measureNesting()
+bool VelTemplateDocument::screen()
 {
-    QXmlStreamReader reader(text);
-    // QDom reads prefixed names without namespace declarations; so must this pass.
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > maxDepth) {
-                error = QStringLiteral("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
-                            .arg(filePath)
-                            .arg(reader.lineNumber())
-                            .arg(reader.columnNumber() + 1)
-                            .arg(maxDepth);
-                return false;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    if (reader.hasError()) {
-        error = QStringLiteral("%1:%2:%3: error: %4")
-                    .arg(filePath)
-                    .arg(reader.lineNumber())
-                    .arg(reader.columnNumber() + 1)
-                    .arg(reader.errorString());
-        return false;
-    }
-    return true;
+    const VelDocumentScreen verdict = VelDocumentScreen::screen(text);
+    if (verdict.accepted())
+        return true;
+    error = QStringLiteral("%1:%2:%3: error: %4")
+                .arg(filePath)
+                .arg(verdict.line())
+                .arg(verdict.column())
+                .arg(verdict.message());
+    return false;
 }
 
 QStringList VelTemplateDocument::typeIds() const
