@@ -1,5 +1,7 @@
 #include "VelVectorium.h"
 
+#include "VelTypeIndex.h"
+
 #include "VelDisciplineItem.h"
 #include "VelGeometry.h"
 #include "VelSVGBuild.h"
@@ -150,6 +152,14 @@ VelVectorium::~VelVectorium()
 
 void VelVectorium::loadSVG(QDomElement collection, QString type)
 {
+    if (const VelTypeIndex* index = VelTypeIndex::of(collection)) {
+        const QDomElement child = index->entry(type);
+        if (!child.isNull()) {
+            svgElement = child;
+            loadContent(child, nullptr);
+        }
+        return;
+    }
     for (QDomElement child = collection.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.attribute(QStringLiteral("id")) == type) {
             svgElement = child;
@@ -743,15 +753,13 @@ void VelVectorium::editProcessWithoutAdjustItemMatrix(QMatrix matrix, QString na
 
 QVariant VelVectorium::getParameters(QMatrix matrix, QString name)
 {
-    for (VelSVGElement* editor : qAsConst(editors)) {
-        if (editor->getId() != name)
-            continue;
-        QPointF p = VelSVGTool::getPosition(this, name);
-        if (item)
-            p = matrix.map(item->getFlipMatrix(item->getBoundingBox().center()).map(item->getDataMatirx().map(p)));
-        return p;
-    }
-    return QVariant();
+    // The editor index holds the control points by their ids, in editor order.
+    if (!getEditor(name))
+        return QVariant();
+    QPointF p = VelSVGTool::getPosition(this, name);
+    if (item)
+        p = matrix.map(item->getFlipMatrix(item->getBoundingBox().center()).map(item->getDataMatirx().map(p)));
+    return p;
 }
 
 QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant value)

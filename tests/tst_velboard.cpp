@@ -192,6 +192,7 @@ private slots:
     void grabView();
     void hostileCollectionKeepsTheBoard_data();
     void hostileCollectionKeepsTheBoard();
+    void boardOfManyUnknownTypes();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -786,6 +787,26 @@ void tst_VelBoard::hostileCollectionKeepsTheBoard()
     QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(recordOf(key), before);
     QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
+}
+
+// Each unknown type was looked up in a list of those found so far: 300,000
+// of them would take an hour.
+void tst_VelBoard::boardOfManyUnknownTypes()
+{
+    const int key = createByDragging(beaker, QPointF(200, 200), QPointF(400, 460));
+    const VelBoardRecord before = recordOf(key);
+    const int count = 300000;
+    QVector<VelBoardRecord> records(count);
+    for (int i = 0; i < count; ++i)
+        records[i].type = QStringLiteral("Unknown%1").arg(i / 2); // each type twice
+    records.append(before);
+    QString error;
+    QVERIFY(!window->board()->replaceBoard(records, &error));
+    QVERIFY2(error.startsWith(QStringLiteral("The board uses 150000 item types that the open collection does not "
+                                             "have: Unknown0, Unknown1, ")),
+             qPrintable(error.left(200)));
+    QVERIFY2(error.endsWith(QStringLiteral("Unknown19 and 149980 more.")), qPrintable(error.right(100)));
+    QCOMPARE(recordOf(key), before);
 }
 
 QTEST_MAIN(tst_VelBoard)

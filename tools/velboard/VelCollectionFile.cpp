@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QSet>
 
 namespace {
 
@@ -55,12 +56,15 @@ bool VelCollectionFile::load(const QString& path)
 QStringList VelCollectionFile::typeIds() const
 {
     QStringList ids;
+    QSet<QString> seen;
     const QString id = QStringLiteral("id");
     const QDomElement root = dom.documentElement();
     for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString type = entry.attribute(id);
-        if (!type.isEmpty() && !ids.contains(type))
+        if (!type.isEmpty() && !seen.contains(type)) {
+            seen.insert(type);
             ids.append(type);
+        }
     }
     return ids;
 }

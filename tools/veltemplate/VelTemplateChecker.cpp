@@ -111,6 +111,7 @@ QVector<VelDiagnostic> VelTemplateChecker::checkType(const QString& typeId)
     symbolsById.clear();
     defines.clear();
     builds.clear();
+    firstBuildById.clear();
     editors.clear();
     nextOrder = 0;
     item.reset();
@@ -245,6 +246,8 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
             defines.append(symbol);
         } else if (tag == QLatin1String("build")) {
             builds.append({child.attribute(QStringLiteral("id")), child, nextOrder++});
+            if (!firstBuildById.contains(builds.last().id))
+                firstBuildById.insert(builds.last().id, builds.size() - 1);
         } else {
             // The loader looks the definition up now, among what exists so far.
             const QString id = child.attribute(QStringLiteral("id"));
@@ -346,11 +349,8 @@ const VelTemplateChecker::Symbol* VelTemplateChecker::findBefore(const QString& 
 
 const VelTemplateChecker::Build* VelTemplateChecker::findBuild(const QString& id) const
 {
-    for (const Build& build : builds) {
-        if (build.id == id)
-            return &build;
-    }
-    return nullptr;
+    const auto it = firstBuildById.constFind(id);
+    return it == firstBuildById.constEnd() ? nullptr : &builds.at(*it);
 }
 
 QString VelTemplateChecker::missing(const QString& id) const

@@ -131,6 +131,7 @@ private:
     QHash<QString, QVector<int>> symbolsById;
     QVector<int> defines;
     QVector<Build> builds;
+    QHash<QString, int> firstBuildById; // index into builds
     QVector<Editor> editors;
     int nextOrder = 0;
     std::unique_ptr<VelDisciplineItem> item; // made on demand, for point counts

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCodec>
 
 #include <algorithm>
@@ -31,6 +32,7 @@ bool VelTemplateDocument::load(const QString& path)
         error = QStringLiteral("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
         return false;
     }
+    types = std::make_unique<VelTypeIndex>(collection());
     return true;
 }
 
@@ -82,21 +84,20 @@ bool VelTemplateDocument::screen()
 QStringList VelTemplateDocument::typeIds() const
 {
     QStringList ids;
+    QSet<QString> seen;
     for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString id = entry.attribute(QStringLiteral("id"));
-        if (!id.isEmpty() && !ids.contains(id))
+        if (!id.isEmpty() && !seen.contains(id)) {
+            seen.insert(id);
             ids.append(id);
+        }
     }
     return ids;
 }
 
 QDomElement VelTemplateDocument::typeEntry(const QString& type) const
 {
-    for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        if (entry.attribute(QStringLiteral("id")) == type)
-            return entry;
-    }
-    return QDomElement();
+    return types ? types->entry(type) : QDomElement();
 }
 
 int VelTemplateDocument::offsetOf(int line, int column) const

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "VelDocumentScreen.h"
+#include "VelTypeIndex.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 // A template collection read from a file for the tool: decoded, screened
 // before QDomDocument sees it (nesting, size, entity expansion), parsed, and able to say where each element starts.
@@ -47,5 +50,7 @@ private:
     QString text;
     QVector<int> lineStarts;
     QDomDocument document;
+    // Items made from this document find their type entry here.
+    std::unique_ptr<VelTypeIndex> types;
     QString error;
 };
