@@ -167,15 +167,23 @@ QVector<VelSVGBuild::Process> VelSVGBuild::parseProcess(const QString& text)
 
 void VelSVGBuild::setProcesses(const QVector<Process>& list)
 {
-    processes = list;
+    processes = list.size() > maxSteps ? list.mid(0, maxSteps) : list;
     processText.clear();
     processesPending = false;
     compileSteps();
 }
 
 // The grammar of parseProcess, read straight into steps.
-void VelSVGBuild::setProcessText(const QString& text)
+void VelSVGBuild::setProcessText(const QString& full)
 {
+    // Pieces beyond maxSteps are dropped, from the text too, so that the
+    // "Process" list agrees with the steps.
+    QString text = full;
+    int at = -1;
+    for (int n = 0; n < maxSteps && (at = text.indexOf(QLatin1Char(' '), at + 1)) >= 0; ++n) {
+    }
+    if (at >= 0)
+        text.truncate(at);
     processes.clear();
     processText = text;
     processesPending = true;

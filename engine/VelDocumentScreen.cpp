@@ -101,6 +101,7 @@ VelDocumentScreen VelDocumentScreen::screen(const QString& text)
     int depth = 0;
     qint64 elements = 0;
     qint64 typeElements = 0;
+    qint64 types = 0;
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD: {
@@ -126,8 +127,13 @@ VelDocumentScreen VelDocumentScreen::screen(const QString& text)
                 s.refuse(TooManyElements, reader.lineNumber(), reader.columnNumber() + 1);
                 return s;
             }
-            if (depth == 2)
+            if (depth == 2) {
                 typeElements = 0;
+                if (++types > maxTypes) {
+                    s.refuse(TooManyTypes, reader.lineNumber(), reader.columnNumber() + 1);
+                    return s;
+                }
+            }
             if (depth >= 2 && ++typeElements > VelDocumentScreen::maxTypeElements) {
                 s.refuse(TooManyElementsInType, reader.lineNumber(), reader.columnNumber() + 1);
                 return s;
@@ -179,6 +185,8 @@ QString VelDocumentScreen::message() const
     case TooManyElementsInType:
         return tr("a type entry holds more than %1 elements; the document is refused")
             .arg(VelDocumentScreen::maxTypeElements);
+    case TooManyTypes:
+        return tr("the collection holds more than %1 type entries; it is refused").arg(maxTypes);
     case ValueTooLong:
         return tr("an attribute value or text is longer than %1 characters; the document is refused")
             .arg(maxValueLength);

@@ -14,7 +14,8 @@
 ///
 /// What it refuses: elements nested deeper than maxDepth; more than
 /// maxElements elements in the document, or more than maxTypeElements
-/// inside one type entry (a child of the root, itself included);
+/// inside one type entry (a child of the root, itself included); more than
+/// maxTypes type entries;
 /// an attribute value or a text longer than maxValueLength characters;
 /// entity references that together would add more than maxEntityExpansion
 /// characters; and malformed XML. (Attribute defaults of a DTD need no
@@ -25,6 +26,7 @@ public:
     static constexpr int maxDepth = 500;
     static constexpr qint64 maxElements = 1000000;
     static constexpr qint64 maxTypeElements = 100000;
+    static constexpr qint64 maxTypes = 10000;
     static constexpr qint64 maxValueLength = 1000000;
     static constexpr qint64 maxEntityExpansion = 1000000;
 
@@ -35,6 +37,7 @@ public:
         TooDeep,
         TooManyElements,
         TooManyElementsInType,
+        TooManyTypes,
         ValueTooLong,
         EntityExpansion,
     };

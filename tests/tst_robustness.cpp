@@ -6,7 +6,9 @@
 #include "testutil.h"
 
 #include "VelDocumentScreen.h"
+#include "VelInputFile.h"
 #include "VelOutlineStroke.h"
+#include "VelSVGBuild.h"
 #include "VelSVGDefineText.h"
 #include "VelSVGPartElement.h"
 
@@ -14,7 +16,9 @@
 #include <QJsonObject>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QProcess>
 #include <QStyleOptionGraphicsItem>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -118,6 +122,9 @@ private slots:
     void piecesPaintLikeTheWholeOutline();
 
     void longLabelIsCut();
+
+    void buildStepsPerBuild();
+    void onlyRegularFilesAreRead();
 };
 
 void TestRobustness::screen_data()
@@ -162,6 +169,14 @@ void TestRobustness::screen_data()
         << int(VelDocumentScreen::Accepted);
     QTest::newRow("a type entry beyond it") << QStringLiteral("<c><t id=\"T\">") + rects + QStringLiteral("</t></c>")
                                             << int(VelDocumentScreen::TooManyElementsInType);
+    QTest::newRow("too many types") << QStringLiteral("<c>") +
+                                           repeated(QStringLiteral("<t/>"), VelDocumentScreen::maxTypes + 1) +
+                                           QStringLiteral("</c>")
+                                    << int(VelDocumentScreen::TooManyTypes);
+    QTest::newRow("as many types as allowed")
+        << QStringLiteral("<c>") + repeated(QStringLiteral("<t/>"), VelDocumentScreen::maxTypes) +
+               QStringLiteral("</c>")
+        << int(VelDocumentScreen::Accepted);
     QTest::newRow("an over-long attribute")
         << QStringLiteral("<c><t id=\"T\"><path d=\"") + repeated(QStringLiteral("L1,1"), 250001) +
                QStringLiteral("\"/></t></c>")
@@ -362,6 +377,50 @@ void TestRobustness::longLabelIsCut()
     QVERIFY(!cut.back().isHighSurrogate());
     t->item->getEngine()->buildSVG();
     QVERIFY(finitecheck::finite(text->getParameters(QStringLiteral("Point")).toPointF()));
+}
+
+void TestRobustness::buildStepsPerBuild()
+{
+    const int steps = VelSVGBuild::maxSteps + 5;
+    const auto t = makeItem(QStringLiteral("<logic><define id=\"p\" type=\"point\" method=\"null\" para1=\"1\" "
+                                           "para2=\"2\"/><build id=\"b\" process=\"M_p%1\"/></logic>")
+                                .arg(repeated(QStringLiteral(" L_p"), steps - 1)));
+    VelSVGBuild* build = t->engine()->getBuilds().first();
+    QCOMPARE(build->getProcesses().size(), VelSVGBuild::maxSteps);
+    QCOMPARE(build->getProcesses().last().value(QStringLiteral("action")).toString(), QStringLiteral("L"));
+    t->engine()->buildSVG();
+    QCOMPARE(finitecheck::firstNonFinite(*t->item), QString());
+}
+
+// The zero device once read 2 GB before failing, and a FIFO blocked.
+void TestRobustness::onlyRegularFilesAreRead()
+{
+    QByteArray bytes;
+    QString error;
+    QVERIFY(!VelInputFile::read(QStringLiteral("/dev/zero"), VelInputFile::maxTemplateBytes, &bytes, &error));
+    QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    QVERIFY(!VelInputFile::read(fifo, VelInputFile::maxTemplateBytes, &bytes, &error));
+    QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+    QVERIFY(!VelInputFile::read(dir.path(), VelInputFile::maxTemplateBytes, &bytes, &error));
+    QVERIFY(!VelInputFile::read(dir.filePath(QStringLiteral("none")), 10, &bytes, &error));
+    QVERIFY2(error.contains(QStringLiteral("no such file")), qPrintable(error));
+
+    const QString file = dir.filePath(QStringLiteral("small.xml"));
+    QFile out(file);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write("<c/>0123456789"), qint64(14));
+    out.close();
+    QVERIFY(!VelInputFile::read(file, 13, &bytes, &error));
+    QVERIFY2(error.contains(QStringLiteral("larger than 13 bytes")), qPrintable(error));
+    QVERIFY(VelInputFile::read(file, 14, &bytes, &error));
+    QCOMPARE(bytes, QByteArray("<c/>0123456789"));
+    const QString link = dir.filePath(QStringLiteral("link"));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), link));
+    QVERIFY(!VelInputFile::read(link, VelInputFile::maxTemplateBytes, &bytes, &error));
 }
 
 QTEST_MAIN(TestRobustness)

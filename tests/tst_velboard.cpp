@@ -3,6 +3,7 @@
 // toolbar and file operations.
 
 #include "IVelPrimitiveItem.h"
+#include "VelBoardFile.h"
 #include "VelBoardPalette.h"
 #include "VelBoardScene.h"
 #include "VelBoardView.h"
@@ -17,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLineF>
+#include <QProcess>
 #include <QSaveFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -193,6 +195,8 @@ private slots:
     void hostileCollectionKeepsTheBoard_data();
     void hostileCollectionKeepsTheBoard();
     void boardOfManyUnknownTypes();
+    void specialFilesAreNotRead();
+    void boardItemLimit();
 
 private:
     // Mouse events at viewport positions, through the window system, as a
@@ -807,6 +811,37 @@ void tst_VelBoard::boardOfManyUnknownTypes()
              qPrintable(error.left(200)));
     QVERIFY2(error.endsWith(QStringLiteral("Unknown19 and 149980 more.")), qPrintable(error.right(100)));
     QCOMPARE(recordOf(key), before);
+}
+
+// A FIFO once blocked velboard for good, and the zero device was read to 2 GB.
+void tst_VelBoard::specialFilesAreNotRead()
+{
+    const QString fifo = files->filePath(QStringLiteral("board.fifo"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        QVector<VelBoardRecord> records;
+        QString error;
+        QVERIFY(!VelBoardFile::read(path, &records, &error));
+        QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+        VelCollectionFile collection;
+        QVERIFY(!collection.load(path));
+        QVERIFY2(collection.errorMessage().contains(QStringLiteral("not a regular file")),
+                 qPrintable(collection.errorMessage()));
+    }
+}
+
+void tst_VelBoard::boardItemLimit()
+{
+    QVector<VelBoardRecord> records(VelBoardFile::maxItems + 1);
+    for (VelBoardRecord& record : records) {
+        record.type = beaker;
+        record.state = QJsonObject{{QStringLiteral("Plinth_State"), 0}};
+    }
+    QString error;
+    QVERIFY(!VelBoardFile::fromJson(VelBoardFile::toJson(records), nullptr, &error));
+    QVERIFY2(error.contains(QStringLiteral("velboard opens boards of up to 10000")), qPrintable(error));
+    records.removeLast();
+    QVERIFY2(VelBoardFile::fromJson(VelBoardFile::toJson(records), nullptr, &error), qPrintable(error));
 }
 
 QTEST_MAIN(tst_VelBoard)

@@ -22,6 +22,8 @@ public:
     static constexpr int version = 1;
     // Larger files are refused unread.
     static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+    // More items are refused; a lesson's board holds dozens.
+    static constexpr int maxItems = 10000;
 
     static QByteArray toJson(const QVector<VelBoardRecord>& records);
     // False, with `records` untouched and `error` saying why, unless the

@@ -1,6 +1,7 @@
 #include "VelCollectionFile.h"
 
 #include "VelDocumentScreen.h"
+#include "VelInputFile.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -11,6 +12,14 @@ namespace {
 QString tr(const char* text)
 {
     return QCoreApplication::translate("VelCollectionFile", text);
+}
+
+// A clause of the library as a sentence of the board.
+QString sentence(QString clause)
+{
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toUpper();
+    return clause + QLatin1Char('.');
 }
 
 } // namespace
@@ -26,12 +35,11 @@ bool VelCollectionFile::load(const QString& path)
     dom = QDomDocument();
     error.clear();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Cannot read %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!VelInputFile::read(path, VelInputFile::maxTemplateBytes, &bytes, &error)) {
+        error = sentence(error);
         return false;
     }
-    const QByteArray bytes = file.readAll();
     const VelDocumentScreen screen = VelDocumentScreen::screen(bytes);
     if (!screen.accepted()) {
         error = tr("%1:%2:%3: %4").arg(path).arg(screen.line()).arg(screen.column()).arg(screen.message());

@@ -57,7 +57,7 @@ int main(int argc, char* argv[])
     QString error;
     if (!window.openCollection(args.isEmpty() ? VelCollectionFile::bundledPath() : args.first(), &error)) {
         err << "velboard: " << error << "\n";
-        return 1;
+        return 2;
     }
     window.resize(1280, 800);
     window.show();

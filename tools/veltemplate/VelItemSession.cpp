@@ -1,6 +1,7 @@
 #include "VelItemSession.h"
 
 #include "VelDisciplineItem.h"
+#include "VelInputFile.h"
 #include "VelItemOptions.h"
 #include "VelSVGElement.h"
 #include "VelVectorium.h"
@@ -64,13 +65,14 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
 
 bool VelItemSession::restoreState(const QString& file, QString& error)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(file, input.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!VelInputFile::read(file, VelInputFile::maxTemplateBytes, &bytes, &why)) {
+        error = QStringLiteral("veltemplate: %1").arg(why);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(input.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error = QStringLiteral("%1: not valid JSON at offset %2: %3")
                     .arg(file)

@@ -1,8 +1,8 @@
 #include "VelTemplateDocument.h"
 
 #include "VelDocumentScreen.h"
+#include "VelInputFile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextCodec>
@@ -12,14 +12,10 @@
 bool VelTemplateDocument::load(const QString& path)
 {
     filePath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!VelInputFile::read(path, VelInputFile::maxTemplateBytes, &bytes, &why)) {
+        error = QStringLiteral("veltemplate: %1").arg(why);
         return false;
     }
     if (!decode(bytes) || !screen())
