@@ -24,7 +24,7 @@ class VEL_EXPORT VelDocumentScreen
 {
 public:
     static constexpr int maxDepth = 500;
-    static constexpr qint64 maxElements = 1000000;
+    static constexpr qint64 maxElements = 500000;
     static constexpr qint64 maxTypeElements = 100000;
     static constexpr qint64 maxTypes = 10000;
     static constexpr qint64 maxValueLength = 1000000;
