@@ -5,7 +5,13 @@
 #include <QPainterPath>
 #include <QPen>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+// A line far longer than the device is split no further than this.
+constexpr qreal maxParts = 256;
 
 struct Segment
 {
@@ -67,28 +73,7 @@ void VelOutlineStroke::draw(QPainter* painter, const QPainterPath& outline)
         painter->drawPath(piece);
     };
 
-    for (int i = 0; i < count;) {
-        const QPainterPath::Element e = outline.elementAt(i);
-        if (e.isMoveTo()) {
-            flush();
-            piece = QPainterPath();
-            piece.moveTo(e);
-            pieceSegments = 0;
-            pieceDevice = 0;
-            travelled = 0;
-            pieceTravel = 0;
-            current = e;
-            ++i;
-            continue;
-        }
-        Segment s{current, QPointF(), QPointF(), e, false};
-        if (e.isCurveTo() && i + 2 < count) {
-            s = {current, e, outline.elementAt(i + 1), outline.elementAt(i + 2), true};
-            i += 3;
-        } else {
-            i += e.isCurveTo() ? count : 1; // a curve without its data ends the outline
-        }
-        const qreal deviceLength = s.length(device);
+    const auto addSegment = [&](const Segment& s, qreal deviceLength) {
         const qreal length = s.length(QTransform());
         if (pieceSegments > 0 && (pieceSegments >= pieceElements || pieceDevice + deviceLength > pieceLength)) {
             // The new piece starts with the last segment of this one, which
@@ -110,7 +95,45 @@ void VelOutlineStroke::draw(QPainter* painter, const QPainterPath& outline)
         lastSegment = s;
         lastDevice = deviceLength;
         lastLength = length;
-        current = s.end;
+    };
+
+    for (int i = 0; i < count;) {
+        const QPainterPath::Element e = outline.elementAt(i);
+        if (e.isMoveTo()) {
+            flush();
+            piece = QPainterPath();
+            piece.moveTo(e);
+            pieceSegments = 0;
+            pieceDevice = 0;
+            travelled = 0;
+            pieceTravel = 0;
+            current = e;
+            ++i;
+            continue;
+        }
+        Segment whole{current, QPointF(), QPointF(), e, false};
+        if (e.isCurveTo() && i + 2 < count) {
+            whole = {current, e, outline.elementAt(i + 1), outline.elementAt(i + 2), true};
+            i += 3;
+        } else {
+            i += e.isCurveTo() ? count : 1; // a curve without its data ends the outline
+        }
+        current = whole.end;
+        // A line longer than a quarter piece is drawn as collinear parts, which
+        // stroke the same; one long line would cost the square of its length.
+        const qreal wholeDevice = whole.length(device);
+        const int parts = whole.curve || !(wholeDevice > pieceLength / 4)
+                              ? 1
+                              : int(std::min<qreal>(std::ceil(wholeDevice / (pieceLength / 4)), maxParts));
+        for (int k = 1; k <= parts; ++k) {
+            Segment s = whole;
+            if (parts > 1) {
+                s.start = whole.start + (whole.end - whole.start) * (qreal(k - 1) / parts);
+                if (k < parts)
+                    s.end = whole.start + (whole.end - whole.start) * (qreal(k) / parts);
+            }
+            addSegment(s, parts > 1 ? wholeDevice / parts : wholeDevice);
+        }
     }
     flush();
     if (dashed) {

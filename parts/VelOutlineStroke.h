@@ -12,6 +12,8 @@ class QPainterPath;
 // directElements elements is therefore stroked in pieces of bounded length on
 // the device, each sharing its first segment with the previous piece so that
 // the joins between pieces are drawn; a dashed pen continues its pattern.
+// A long straight segment of such an outline is split into collinear parts of
+// a quarter piece, which stroke the same.
 class VelOutlineStroke
 {
 public:

@@ -326,9 +326,10 @@ void TestRobustness::longOutlineReachesTheDeviceInPieces()
     painter.end();
     QVERIFY2(device.engine.largest <= VelOutlineStroke::pieceElements + 1,
              qPrintable(QString::number(device.engine.largest)));
-    // Every segment reaches the device, with one shared segment per piece.
+    // Every segment reaches the device, split into parts of a quarter piece
+    // (480 units make four), with one shared part per piece: linear.
     QVERIFY(device.engine.elements >= segments);
-    QVERIFY(device.engine.elements <= 3 * qint64(segments));
+    QVERIFY2(device.engine.elements <= 12 * qint64(segments), qPrintable(QString::number(device.engine.elements)));
 }
 
 // Round joins and caps: a piece boundary draws what the join drew.
