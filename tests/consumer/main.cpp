@@ -1,9 +1,10 @@
-// Builds against the installed package only: creates an item from an inline
-// template, restores colours, drags its control point, renders it into an
+// Builds against the installed package only: screens and parses an inline
+// template, creates an item from it, restores colours, drags its control point, renders it into an
 // image and checks pixels; then creates an item through the installed
 // plug-in. Exits non-zero on the first failed check.
 
 #include <VelDiscipline/VelDisciplineItem.h>
+#include <VelDiscipline/VelDocumentScreen.h>
 
 #include <IVelPlugin.h>
 #include <IVelPrimitiveItem.h>
@@ -60,6 +61,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
+    // Untrusted text is screened before QDom sees it.
+    check(VelDocumentScreen::screen(QByteArray(collectionXml)).accepted(), "the screen accepts the inline template");
+    check(!VelDocumentScreen::screen(QByteArray("<c><t>")).accepted(), "the screen refuses malformed text");
     QDomDocument document;
     check(document.setContent(QString::fromUtf8(collectionXml)), "the inline template parses");
     const QDomElement collection = document.documentElement();
