@@ -5,11 +5,12 @@
 
 namespace {
 
-// Live indexes, newest last; a process holds one or two.
+// Live indexes, newest last; a process holds one or two. Never destroyed:
+// a plug-in unloaded at exit releases its index after static destructors ran.
 std::vector<const VelTypeIndex*>& registry()
 {
-    static std::vector<const VelTypeIndex*> live;
-    return live;
+    static auto* live = new std::vector<const VelTypeIndex*>;
+    return *live;
 }
 
 } // namespace
