@@ -791,6 +791,14 @@ void tst_VelBoard::hostileCollectionKeepsTheBoard()
     QVERIFY2(error.contains(message), qPrintable(error));
     QCOMPARE(recordOf(key), before);
     QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
+
+    // The same file replacing the open collection on disk.
+    QSignalSpy failed(window.get(), &VelBoardWindow::collectionReloadFailed);
+    QVERIFY(replaceFile(collectionPath, content));
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.first().first().toString().contains(message), qPrintable(failed.first().first().toString()));
+    QCOMPARE(recordOf(key), before);
+    QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
 }
 
 // Each unknown type was looked up in a list of those found so far: 300,000
