@@ -1,7 +1,5 @@
 #include "VelVectorium.h"
 
-#include "VelTypeIndex.h"
-
 #include "VelDisciplineItem.h"
 #include "VelGeometry.h"
 #include "VelSVGBuild.h"
@@ -22,6 +20,7 @@
 #include "VelSVGPartRect.h"
 #include "VelSVGPartSingleline.h"
 #include "VelSVGTool.h"
+#include "VelTypeIndex.h"
 
 #include <QPainter>
 
