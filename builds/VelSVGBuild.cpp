@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelNumber.h"
+#include "VelOutlineStroke.h"
 #include "VelSVGDefinePoint.h"
 #include "VelSVGPartElement.h"
 #include "VelSVGTool.h"
@@ -180,15 +181,23 @@ QVector<VelSVGBuild::Process> VelSVGBuild::parseProcess(const QString& text)
 
 void VelSVGBuild::setProcesses(const QVector<Process>& list)
 {
-    processes = list;
+    processes = list.size() > maxSteps ? list.mid(0, maxSteps) : list;
     processText.clear();
     processesPending = false;
     compileSteps();
 }
 
 // The grammar of parseProcess, read straight into steps.
-void VelSVGBuild::setProcessText(const QString& text)
+void VelSVGBuild::setProcessText(const QString& full)
 {
+    // Pieces beyond maxSteps are dropped, from the text too, so that the
+    // "Process" list agrees with the steps.
+    QString text = full;
+    int at = -1;
+    for (int n = 0; n < maxSteps && (at = text.indexOf(QLatin1Char(' '), at + 1)) >= 0; ++n) {
+    }
+    if (at >= 0)
+        text.truncate(at);
     processes.clear();
     processText = text;
     processesPending = true;
@@ -446,7 +455,7 @@ void VelSVGBuild::paintOutline(const Step&, const PaintContext& context)
         const QPen previous = painter->pen();
         painter->setPen(outlinePen(context.drawColor, false));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(context.mapped);
+        VelOutlineStroke::draw(painter, context.mapped);
         painter->setPen(previous);
     }
     painter->restore();
@@ -484,7 +493,7 @@ void VelSVGBuild::paintCustomized(QPainter* painter, const QPainterPath& mapped)
         const QPen previous = painter->pen();
         painter->setPen(outlinePen(drawColor, item->getParameters(QStringLiteral("bFlatLine")).toBool()));
         painter->setBrush(Qt::NoBrush);
-        painter->drawPath(mapped);
+        VelOutlineStroke::draw(painter, mapped);
         painter->setPen(previous);
     }
     painter->restore();

@@ -30,6 +30,8 @@ class VEL_EXPORT VelSVGBuild
 public:
     /// One drawing step: "action" (the word) and "para" (its argument).
     using Process = QMap<QString, QVariant>;
+    /// A build keeps at most this many steps; the rest are dropped.
+    static constexpr int maxSteps = 250000;
 
     /// Reads "id" and "customize"; the engine sets the processes.
     VelSVGBuild(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);

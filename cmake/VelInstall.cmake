@@ -12,10 +12,15 @@ set(VEL_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/veldiscipline/plugins
     CACHE STRING "Folder, relative to the prefix, for the loadable plug-in")
 
 # What a host needs: the item, the module, the plug-in's factory, the engine
-# and the element base that the engine's lookups return. Parts, definitions,
+# and the element base that the engine's lookups return, and the helpers for
+# untrusted template text (file reading, the screen before QDom, the type
+# index). Parts, definitions,
 # builds and the geometry helpers stay private to the library.
 set(VEL_PUBLIC_HEADERS
+  engine/VelDocumentScreen.h
   engine/VelGlobal.h
+  engine/VelInputFile.h
+  engine/VelTypeIndex.h
   engine/VelVectorium.h
   engine/VelTemplateMetadata.h
   parts/VelSVGElement.h

@@ -133,7 +133,14 @@ void VelSVGDefineText::recaculate()
     if (!methodEntry)
         return;
     (this->*methodEntry->anchor)();
-    text = para(methodEntry->textIndex);
+    const QString full = para(methodEntry->textIndex);
+    if (full.size() <= maxTextLength) {
+        text = full;
+        return;
+    }
+    // Only what is drawn is laid out; a pair of surrogates stays whole.
+    const int cut = full.at(maxTextLength - 1).isHighSurrogate() ? maxTextLength - 1 : maxTextLength;
+    text = full.left(cut);
 }
 
 void VelSVGDefineText::anchorAtNumbers()

@@ -17,6 +17,9 @@
 class VEL_EXPORT VelSVGDefineText : public VelSVGDefineElement
 {
 public:
+    /// A label longer than this is cut to it (its first characters are drawn).
+    static constexpr int maxTextLength = 1000;
+
     /// Reads the arguments, places the text and creates its font.
     VelSVGDefineText(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 

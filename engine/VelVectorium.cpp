@@ -20,6 +20,7 @@
 #include "VelSVGPartRect.h"
 #include "VelSVGPartSingleline.h"
 #include "VelSVGTool.h"
+#include "VelTypeIndex.h"
 
 #include <QPainter>
 
@@ -150,6 +151,14 @@ VelVectorium::~VelVectorium()
 
 void VelVectorium::loadSVG(QDomElement collection, QString type)
 {
+    if (const VelTypeIndex* index = VelTypeIndex::of(collection)) {
+        const QDomElement child = index->entry(type);
+        if (!child.isNull()) {
+            svgElement = child;
+            loadContent(child, nullptr);
+        }
+        return;
+    }
     for (QDomElement child = collection.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.attribute(QStringLiteral("id")) == type) {
             svgElement = child;
@@ -295,44 +304,46 @@ VelSVGElement* VelVectorium::getEditor(const QString& id) const
     return it == editorIndex.constEnd() || it->isEmpty() ? nullptr : it->first();
 }
 
-int VelVectorium::registryRank(const IndexEntry& entry) const
-{
-    if (entry.isPart)
-        return parts.indexOf(static_cast<VelSVGPartElement*>(entry.element));
-    return parts.size() + defines.indexOf(entry.element);
-}
-
 void VelVectorium::indexInsert(VelSVGElement* element, bool isPart)
 {
-    Bucket<IndexEntry>& bucket = objIndex[element->getId()];
-    const IndexEntry entry{element, isPart};
-    // The first element of an id changes only the answers that found nothing.
-    indexChanged(bucket.isEmpty());
-    if (bucket.isEmpty()) {
-        bucket.append(entry);
-        return;
-    }
-    // Shared ids are rare: place the entry by its position in the registries.
-    const int rank = registryRank(entry);
-    auto pos =
-        std::find_if(bucket.begin(), bucket.end(), [&](const IndexEntry& other) { return registryRank(other) > rank; });
-    bucket.insert(pos, entry);
+    indexInsert({element, (isPart ? 0 : definitionRanks) | nextRank++});
 }
 
-void VelVectorium::indexRemove(VelSVGElement* element, const QString& id)
+void VelVectorium::indexInsert(const IndexEntry& entry)
+{
+    Bucket<IndexEntry>& bucket = objIndex[entry.element->getId()];
+    // The first element of an id changes only the answers that found nothing.
+    indexChanged(bucket.isEmpty());
+    bucket.append(entry);
+    if (entry.rank < bucket.first().rank)
+        std::swap(bucket.first(), bucket.last());
+}
+
+VelVectorium::IndexEntry VelVectorium::indexRemove(VelSVGElement* element, const QString& id)
 {
     indexChanged();
+    IndexEntry removed{nullptr, 0};
     auto it = objIndex.find(id);
     if (it == objIndex.end())
-        return;
-    for (int i = 0; i < it->size(); ++i) {
-        if (it->at(i).element == element) {
-            it->remove(i);
+        return removed;
+    Bucket<IndexEntry>& bucket = *it;
+    for (int i = 0; i < bucket.size(); ++i) {
+        if (bucket.at(i).element == element) {
+            removed = bucket.at(i);
+            bucket[i] = bucket.last();
+            bucket.removeLast();
             break;
         }
     }
-    if (it->isEmpty())
+    if (bucket.isEmpty()) {
         objIndex.erase(it);
+        return removed;
+    }
+    // The lowest rank moves to the front again.
+    auto lowest = std::min_element(bucket.begin(), bucket.end(),
+                                   [](const IndexEntry& a, const IndexEntry& b) { return a.rank < b.rank; });
+    std::swap(*lowest, bucket.first());
+    return removed;
 }
 
 void VelVectorium::editorIndexInsert(VelSVGElement* element)
@@ -353,9 +364,7 @@ void VelVectorium::elementRenamed(VelSVGElement* element, const QString& oldId)
     if (it != objIndex.end()) {
         for (const IndexEntry& entry : qAsConst(*it)) {
             if (entry.element == element) {
-                const bool isPart = entry.isPart;
-                indexRemove(element, oldId);
-                indexInsert(element, isPart);
+                indexInsert(indexRemove(element, oldId));
                 break;
             }
         }
@@ -753,15 +762,13 @@ void VelVectorium::editProcessWithoutAdjustItemMatrix(QMatrix matrix, QString na
 
 QVariant VelVectorium::getParameters(QMatrix matrix, QString name)
 {
-    for (VelSVGElement* editor : qAsConst(editors)) {
-        if (editor->getId() != name)
-            continue;
-        QPointF p = VelSVGTool::getPosition(this, name);
-        if (item)
-            p = matrix.map(item->getFlipMatrix(item->getBoundingBox().center()).map(item->getDataMatirx().map(p)));
-        return p;
-    }
-    return QVariant();
+    // The editor index holds the control points by their ids, in editor order.
+    if (!getEditor(name))
+        return QVariant();
+    QPointF p = VelSVGTool::getPosition(this, name);
+    if (item)
+        p = matrix.map(item->getFlipMatrix(item->getBoundingBox().center()).map(item->getDataMatirx().map(p)));
+    return p;
 }
 
 QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant value)

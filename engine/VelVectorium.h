@@ -137,11 +137,14 @@ public:
     void elementRenamed(VelSVGElement* element, const QString& oldId);
 
 private:
+    /// An element of the id index; parts rank before definitions, each kind
+    /// in the order in which it joined its registry.
     struct IndexEntry
     {
         VelSVGElement* element;
-        bool isPart;
+        quint64 rank;
     };
+    static constexpr quint64 definitionRanks = quint64(1) << 63;
 
     void loadContent(QDomElement parent, VelSVGPartGroup* group);
     void loadLogicContent(QDomElement logic);
@@ -165,11 +168,13 @@ private:
     bool releaseSvgText(const QString& id);
     void clearAllData();
 
-    /// The id index: id -> the elements with that id, parts before definitions,
-    /// each in registry order; the first entry is getObj's answer.
+    /// The id index: id -> the elements with that id; the first entry of a
+    /// bucket has the lowest rank and is getObj's answer, the others follow in
+    /// no particular order, so that adding to a bucket is constant time.
     void indexInsert(VelSVGElement* element, bool isPart);
-    void indexRemove(VelSVGElement* element, const QString& id);
-    int registryRank(const IndexEntry& entry) const;
+    void indexInsert(const IndexEntry& entry);
+    /// The entry removed (rank 0 and no element when there was none).
+    IndexEntry indexRemove(VelSVGElement* element, const QString& id);
     void editorIndexInsert(VelSVGElement* element);
     void editorIndexRemoveFirst(VelSVGElement* element, const QString& id);
     void editorIndexRebuild();
@@ -195,6 +200,7 @@ private:
     template <typename T> using Bucket = QVarLengthArray<T, 1>;
     QHash<QString, Bucket<IndexEntry>> objIndex;
     quint64 indexState = 0;
+    quint64 nextRank = 0;
     /// The state at the last change that could alter an answer found: every
     /// change but the first element of an id.
     quint64 answerState = 0;

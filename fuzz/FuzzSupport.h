@@ -1,10 +1,10 @@
 #pragma once
 
 // Shared pieces of the fuzz targets: one application, special floats drawn
-// from a table, the nesting check that guards QDomDocument, and the
-// invariants every run must keep.
+// from a table, the screen that guards QDomDocument, and the invariants
+// every run must keep.
 
-#include "VelTemplateDocument.h"
+#include "VelDocumentScreen.h"
 #include "finitecheck.h"
 
 #include <QApplication>
@@ -12,7 +12,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
-#include <QXmlStreamReader>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -22,28 +21,14 @@
 
 namespace velfuzz {
 
-// QDomDocument::setContent overflows the stack near 30,000 nested elements;
-// the targets refuse what the command-line tool refuses, before parsing.
-constexpr int maxXmlNesting = VelTemplateDocument::maxDepth;
+// QDomDocument::setContent overflows the stack near 30,000 nested elements
+// and expands entities without a total limit; the targets refuse what the
+// tools refuse, with the same screen, before parsing.
+constexpr int maxXmlNesting = VelDocumentScreen::maxDepth;
 
-// Whether `xml` nests no deeper than maxXmlNesting, measured as the tool
-// measures it: without building a tree, without namespace processing (as
-// QDom reads it), and refusing what the stream reader cannot read.
 inline bool nestingAcceptable(const QByteArray& xml)
 {
-    QXmlStreamReader reader(xml);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
-            if (++depth > maxXmlNesting)
-                return false;
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-        }
-    }
-    return !reader.hasError();
+    return VelDocumentScreen::screen(xml).accepted();
 }
 
 inline void initApplication()
@@ -103,6 +88,20 @@ inline void paintSmall(VelDisciplineItem& item)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.scale(0.25, 0.25);
+    QStyleOptionGraphicsItem option;
+    item.paint(&painter, &option, nullptr);
+}
+
+// Painting at the size a board shows, where the rasteriser's cost of long
+// outlines appears.
+inline void paintAtSize(VelDisciplineItem& item)
+{
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    const QRectF box = item.boundingRect();
+    if (box.isValid())
+        painter.translate(-box.topLeft());
     QStyleOptionGraphicsItem option;
     item.paint(&painter, &option, nullptr);
 }

@@ -22,6 +22,13 @@ namespace {
 // The framework converts between radians and degrees with this value.
 constexpr double pi = 3.1415926;
 
+// A turn in radians as degrees for the graphics-item matrix. Whole turns go
+// first: a finite float angle beyond about 5.9e36 would overflow the float.
+float degreesOf(float radians)
+{
+    return float(std::fmod(double(radians), 2 * pi) * 180 / pi);
+}
+
 // Saved positions, boxes and creation points beyond this are refused: the
 // single-precision geometry would lose them, or overflow when squaring.
 constexpr double coordinateLimit = 1e7;
@@ -633,7 +640,7 @@ void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)
     prepareGeometryChange();
     dataMatrix = m;
     rotationAngle = angle;
-    setMatrix(VelGeometry::rotationAbout(float(angle * 180 / pi), box.center()));
+    setMatrix(VelGeometry::rotationAbout(degreesOf(angle), box.center()));
     setParameters(QStringLiteral("DataMatrix"), QVariant::fromValue(dataMatrix));
     engine->buildSVG();
     setBoundingBox(box, true);
@@ -698,7 +705,7 @@ bool VelDisciplineItem::isChemistryItem() const
 
 void VelDisciplineItem::turnToRotationAngle()
 {
-    setMatrix(VelGeometry::rotationAbout(float(rotationAngle * 180 / pi), getBoundingBox().center()));
+    setMatrix(VelGeometry::rotationAbout(degreesOf(rotationAngle), getBoundingBox().center()));
 }
 
 // ---------------------------------------------------------------- persistence

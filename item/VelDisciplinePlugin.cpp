@@ -1,6 +1,7 @@
 #include "VelDisciplinePlugin.h"
 
 #include "VelDisciplineItem.h"
+#include "VelTypeIndex.h"
 
 VelDisciplinePlugin::VelDisciplinePlugin(QObject* parent) : Plinth::VelPlugin(parent)
 {}
@@ -12,12 +13,14 @@ void VelDisciplinePlugin::createPrimitiveItem(const QString& itemType, const QJs
     if (!item)
         return;
     *item = nullptr;
-    const QDomElement collection = getTemplateCollection();
-    const QString id = QStringLiteral("id");
-    for (QDomElement entry = collection.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        if (entry.attribute(id) == itemType) {
-            *item = new VelDisciplineItem(collection, itemType);
-            return;
-        }
-    }
+    if (!typeIndex || !(typeIndex->collection() == getTemplateCollection()))
+        typeIndex = std::make_unique<VelTypeIndex>(getTemplateCollection());
+    if (!typeIndex->entry(itemType).isNull())
+        *item = new VelDisciplineItem(getTemplateCollection(), itemType);
+}
+
+void VelDisciplinePlugin::setTemplateCollection(const QDomElement& collection)
+{
+    Plinth::VelPlugin::setTemplateCollection(collection);
+    typeIndex = std::make_unique<VelTypeIndex>(getTemplateCollection());
 }

@@ -1,14 +1,14 @@
 #include "VelSVGPartElement.h"
 
 #include "VelDisciplineItem.h"
+#include "VelOutlineStroke.h"
 
 #include <QPainter>
 #include <QPen>
 
 VelSVGPartElement::VelSVGPartElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGElement(engine_, item_, element_), path(std::make_unique<QPainterPath>())
-{
-}
+{}
 
 VelSVGPartElement::~VelSVGPartElement() = default;
 
@@ -53,7 +53,7 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
             pen.setJoinStyle(Qt::RoundJoin);
         }
         painter->setPen(pen);
-        painter->drawPath(mapped);
+        VelOutlineStroke::draw(painter, mapped);
         painter->setPen(previous);
     }
     painter->restore();

@@ -176,10 +176,13 @@ void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
     if (m)
         dataMatrix = *m;
     taken("Plinth_DataMatrix", bool(m));
+    // The angle and the width are kept as floats: a double that passes as
+    // finite can still overflow one.
     const auto angle = finiteNumber(json.value(QLatin1String("Plinth_RotationAngle")));
-    if (angle)
+    const bool angleOk = angle && std::isfinite(float(*angle));
+    if (angleOk)
         rotationAngle = float(*angle);
-    taken("Plinth_RotationAngle", bool(angle));
+    taken("Plinth_RotationAngle", angleOk);
     const auto b = finiteNumbers(json.value(QLatin1String("Plinth_BoundingBox")), 4);
     const bool boxOk = b && b->at(2) >= 0 && b->at(3) >= 0;
     if (boxOk)
@@ -191,7 +194,7 @@ void VelPrimitiveItemImpl::fromJSONObj(QJsonObject& json)
         state = int(*s);
     taken("Plinth_State", stateOk);
     const auto w = finiteNumber(json.value(QLatin1String("Plinth_BorderWidth")));
-    const bool widthOk = w && *w >= 0 && *w <= std::numeric_limits<float>::max();
+    const bool widthOk = w && *w >= 0 && *w <= maxBorderWidth;
     if (widthOk)
         borderWidth = float(*w);
     taken("Plinth_BorderWidth", widthOk);

@@ -90,10 +90,16 @@ public:
     /// Stores the box; `notify` asks the host to follow it.
     void setBoundingBox(const QRectF& box, bool notify);
 
+    /// The widest outline: a saved width beyond it is ignored, a set one clamped.
+    static constexpr float maxBorderWidth = 1000.0f;
     /// The outline width.
     float getBorderWidth() const { return borderWidth; }
-    /// Sets the outline width.
-    void setBorderWidth(float width) { borderWidth = width; }
+    /// Sets the outline width, within 0 to maxBorderWidth; NaN changes nothing.
+    void setBorderWidth(float width)
+    {
+        if (width == width)
+            borderWidth = width < 0 ? 0.0f : width > maxBorderWidth ? maxBorderWidth : width;
+    }
     /// The state value (1: editing, control points shown).
     int getState() const { return state; }
     /// Sets the state value.

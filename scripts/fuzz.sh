@@ -25,10 +25,13 @@ export LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1
 scratch=$(mktemp -d)
 status=0
-for target in template pathdata state; do
+for target in template pathdata state scale; do
   mkdir -p "$scratch/$target"
   echo "fuzz: $target for ${seconds}s"
-  if ! "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=5 -rss_limit_mb=2560 -max_len=16384 \
+  # The size target paints templates grown to hundreds of kilobytes.
+  timeout=5
+  [ "$target" = scale ] && timeout=20
+  if ! "$build_dir/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="$timeout" -rss_limit_mb=2560 -max_len=16384 \
       -dict="fuzz/$target.dict" -artifact_prefix="$scratch/$target/" -print_final_stats=1 \
       "$scratch/$target" "fuzz/corpus/$target" 2>"$scratch/$target.log"; then
     echo "fuzz: $target found a fault; input and log kept in $scratch" >&2

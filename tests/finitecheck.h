@@ -1,7 +1,8 @@
 #pragma once
 
 // The no-NaN rule checked over a whole item: every definition value, every
-// part matrix, the placement and the boxes. Shared by the hostile-input
+// part matrix, the placement (data matrix, graphics-item matrix, turn), the
+// outline width and the boxes. Shared by the hostile-input
 // tests and the fuzz targets.
 
 #include "VelDisciplineItem.h"
@@ -66,6 +67,12 @@ inline QString firstNonFinite(const VelDisciplineItem& item)
             return QStringLiteral("part matrix ") + part->getId();
     if (!finite(item.getDataMatirx()))
         return QStringLiteral("data matrix");
+    if (!finite(item.matrix()))
+        return QStringLiteral("item matrix");
+    if (!std::isfinite(item.getRotationAngle()))
+        return QStringLiteral("rotation angle");
+    if (!std::isfinite(item.getBorderWidth()))
+        return QStringLiteral("border width");
     if (!finite(item.getBoundingBox()))
         return QStringLiteral("bounding box");
     if (!finite(item.getItemRect()))

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QPluginLoader>
+#include <QRectF>
 #include <QTest>
 
 #include <memory>
@@ -19,6 +20,8 @@ private slots:
     void metaData();
     void createsItems_data();
     void createsItems();
+    void oneItemPerTypeOfALargeCollection();
+    void collectionHandedOverAgain();
 };
 
 void tst_Plugin::metaData()
@@ -69,6 +72,67 @@ void tst_Plugin::createsItems()
     QCOMPARE(qobject_cast<IVelPrimitiveItem*>(object), item.get());
     QCOMPARE(item->getParameters(QStringLiteral("Type")).toString(), type);
     QVERIFY(object->qt_metacast("com.vel.Tavola.IVelCoverLayer/1.0"));
+}
+
+// Each item once walked the collection twice (the plug-in, then the engine):
+// one item of each of 100,000 types would take a quarter of an hour.
+void tst_Plugin::oneItemPerTypeOfALargeCollection()
+{
+    QPluginLoader loader(QStringLiteral(VEL_PLUGIN_FILE));
+    auto* plugin = qobject_cast<IVelPlugin*>(loader.instance());
+    QVERIFY2(plugin, qPrintable(loader.errorString()));
+    const int types = 100000;
+    QString xml = QStringLiteral("<collection>");
+    for (int i = 0; i < types; ++i)
+        xml += QStringLiteral("<type id=\"T%1\"><rect id=\"r\" width=\"%1\" height=\"2\"/>"
+                              "<logic><build id=\"b\" process=\"SAME_r\"/></logic></type>")
+                   .arg(i);
+    xml += QStringLiteral("<type id=\"T7\"><circle id=\"r\" r=\"1\"/>"
+                          "<logic><build id=\"b\" process=\"SAME_r\"/></logic></type></collection>");
+    QDomDocument document;
+    QVERIFY(document.setContent(xml));
+    plugin->setTemplateCollection(document.documentElement());
+    for (int i = 0; i < types; ++i) {
+        IVelPrimitiveItem* slot = nullptr;
+        plugin->createPrimitiveItem(QStringLiteral("T%1").arg(i), QJsonObject(), &slot);
+        std::unique_ptr<IVelPrimitiveItem> item(slot);
+        QVERIFY(item);
+        if (i % 9973 == 7) {
+            const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
+            QVERIFY2(box.width() >= i, qPrintable(QString::number(i)));
+        }
+    }
+}
+
+// A collection edited in place is handed over again, and items follow it.
+void tst_Plugin::collectionHandedOverAgain()
+{
+    QPluginLoader loader(QStringLiteral(VEL_PLUGIN_FILE));
+    auto* plugin = qobject_cast<IVelPlugin*>(loader.instance());
+    QVERIFY(plugin);
+    QDomDocument document;
+    QVERIFY(document.setContent(QStringLiteral("<c><t id=\"A\"><rect id=\"r\" width=\"5\" height=\"5\"/>"
+                                               "<logic><build id=\"b\" process=\"SAME_r\"/></logic></t></c>")));
+    plugin->setTemplateCollection(document.documentElement());
+    IVelPrimitiveItem* slot = nullptr;
+    plugin->createPrimitiveItem(QStringLiteral("B"), QJsonObject(), &slot);
+    QVERIFY(!slot);
+    QDomElement added = document.createElement(QStringLiteral("t"));
+    added.setAttribute(QStringLiteral("id"), QStringLiteral("B"));
+    document.documentElement().appendChild(added);
+    plugin->setTemplateCollection(document.documentElement());
+    plugin->createPrimitiveItem(QStringLiteral("B"), QJsonObject(), &slot);
+    std::unique_ptr<IVelPrimitiveItem> item(slot);
+    QVERIFY(item);
+    // The first entry of an id is the type, as the engine selects it.
+    QDomElement second = document.createElement(QStringLiteral("t"));
+    second.setAttribute(QStringLiteral("id"), QStringLiteral("A"));
+    document.documentElement().appendChild(second);
+    plugin->setTemplateCollection(document.documentElement());
+    plugin->createPrimitiveItem(QStringLiteral("A"), QJsonObject(), &slot);
+    std::unique_ptr<IVelPrimitiveItem> first(slot);
+    QVERIFY(first);
+    QVERIFY(first->getParameters(QStringLiteral("BoundingBox")).toRectF().width() >= 5);
 }
 
 QTEST_MAIN(tst_Plugin)

@@ -18,6 +18,7 @@
 #include "VelDisciplineItem.h"
 #include "VelPlugin.h"
 #include "VelTemplateMetadata.h"
+#include "VelVectorium.h"
 #include "testutil.h"
 
 #include <QAccessible>
@@ -256,6 +257,11 @@ private slots:
     void bundledCollection();
     void installedCollection();
     void grabView();
+    void hostileCollectionKeepsTheBoard_data();
+    void hostileCollectionKeepsTheBoard();
+    void boardOfManyUnknownTypes();
+    void specialFilesAreNotRead();
+    void boardItemLimit();
 
     void fullDiskKeepsOldBoard();
     void faultyDiskKeepsOldBoard_data();
@@ -1441,11 +1447,11 @@ void tst_VelBoard::commandLine()
 
     // What cannot be opened stops the start with the reason.
     std::tie(code, said) = start({files->filePath(QStringLiteral("none.xml"))}, &opened);
-    QCOMPARE(code, 1);
+    QCOMPARE(code, 2);
     QVERIFY2(said.contains(QStringLiteral("none.xml")), qPrintable(said));
     QVERIFY(replaceFile(files->filePath(QStringLiteral("broken.json")), "{"));
     std::tie(code, said) = start({files->filePath(QStringLiteral("broken.json"))}, &opened);
-    QCOMPARE(code, 1);
+    QCOMPARE(code, 2);
     QVERIFY2(said.contains(QStringLiteral("not a board file")), qPrintable(said));
 }
 
@@ -2689,6 +2695,106 @@ void tst_VelBoard::highContrastHandles()
     QApplication::setPalette(original);
     QCOMPARE(picture.pixelColor(20, 20), QColor(0, 255, 255));
     QVERIFY(!VelBoardHandles::highContrast());
+void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    const int deep = 30000; // QDom's parser overflows its stack here
+    QTest::newRow("deep after an undeclared prefix") << QByteArray("<c><x:y/>") + QByteArray("<g>").repeated(deep) +
+                                                            QByteArray("</g>").repeated(deep) + QByteArray("</c>")
+                                                     << QStringLiteral("nest deeper than 500");
+    QTest::newRow("one short entity, many references")
+        << QByteArray("<!DOCTYPE c [<!ENTITY e \"") + QByteArray(4000, 'x') + QByteArray("\">]><c><t id=\"a\" d=\"") +
+               QByteArray("&e;").repeated(2000) + QByteArray("\"/></c>")
+        << QStringLiteral("entity references would expand");
+    QTest::newRow("too many elements in a type")
+        << QByteArray("<c><t id=\"a\">") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
+               QByteArray("</t></c>")
+        << QStringLiteral("more than");
+}
+
+// A file that would crash or exhaust the parser is refused before it
+// replaces the open collection: the board keeps its items and types.
+void tst_VelBoard::hostileCollectionKeepsTheBoard()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const int key = createByDragging(beaker, QPointF(200, 200), QPointF(400, 460));
+    const VelBoardRecord before = recordOf(key);
+    const QString path = files->filePath(QStringLiteral("hostile.xml"));
+    QVERIFY(replaceFile(path, content));
+    VelCollectionFile file;
+    QVERIFY(!file.load(path));
+    QVERIFY2(file.errorMessage().contains(message), qPrintable(file.errorMessage()));
+    QString error;
+    QVERIFY(!window->openCollection(path, &error));
+    QVERIFY2(error.contains(message), qPrintable(error));
+    QCOMPARE(recordOf(key), before);
+    QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
+
+    // The same file replacing the open collection on disk.
+    QSignalSpy failed(window.get(), &VelBoardWindow::collectionReloadFailed);
+    QVERIFY(replaceFile(collectionPath, content));
+    QVERIFY(failed.wait(5000));
+    QVERIFY2(failed.first().first().toString().contains(message), qPrintable(failed.first().first().toString()));
+    QCOMPARE(recordOf(key), before);
+    QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
+}
+
+// Each unknown type was looked up in a list of those found so far. A board
+// as large as a board file may be, of types no collection has, opens as
+// placeholders and names a few of them.
+void tst_VelBoard::boardOfManyUnknownTypes()
+{
+    const int count = VelBoardFile::maxItems;
+    QVector<VelBoardRecord> records(count);
+    for (int i = 0; i < count; ++i) {
+        records[i].type = QStringLiteral("Unknown%1").arg(i / 2); // each type twice
+        records[i].state = QJsonObject{{QStringLiteral("Plinth_BoundingBox"), QJsonArray{i % 100 * 10, i / 100 * 10, 8, 8}}};
+    }
+    const QString path = files->filePath(QStringLiteral("strangers.json"));
+    QVERIFY(replaceFile(path, VelBoardFile::toJson(records)));
+    QString error;
+    QVERIFY2(window->openBoard(path, &error), qPrintable(error));
+    QCOMPARE(window->board()->keys().size(), count);
+    const QStringList missing = window->missingTypes();
+    QCOMPARE(missing.size(), count / 2);
+    QCOMPARE(missing.first(), QStringLiteral("Unknown0"));
+    QCOMPARE(missing.last(), QStringLiteral("Unknown%1").arg(count / 2 - 1));
+    QVERIFY2(window->lastReport().contains(QStringLiteral("Unknown19 and 4980 more")),
+             qPrintable(window->lastReport().right(100)));
+    QVERIFY(!window->lastReport().contains(QStringLiteral("Unknown20,")));
+}
+
+// A FIFO once blocked velboard for good, and the zero device was read to 2 GB.
+void tst_VelBoard::specialFilesAreNotRead()
+{
+    const QString fifo = files->filePath(QStringLiteral("board.fifo"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {fifo}), 0);
+    for (const QString& path : {fifo, QStringLiteral("/dev/zero")}) {
+        QVector<VelBoardRecord> records;
+        QString error;
+        QVERIFY(!VelBoardFile::read(path, &records, &error));
+        QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+        VelCollectionFile collection;
+        QVERIFY(!collection.load(path));
+        QVERIFY2(collection.errorMessage().contains(QStringLiteral("not a regular file")),
+                 qPrintable(collection.errorMessage()));
+    }
+}
+
+void tst_VelBoard::boardItemLimit()
+{
+    QVector<VelBoardRecord> records(VelBoardFile::maxItems + 1);
+    for (VelBoardRecord& record : records) {
+        record.type = beaker;
+        record.state = QJsonObject{{QStringLiteral("Plinth_State"), 0}};
+    }
+    QString error;
+    QVERIFY(!VelBoardFile::fromJson(VelBoardFile::toJson(records), nullptr, &error));
+    QVERIFY2(error.contains(QStringLiteral("velboard opens boards of up to 10000")), qPrintable(error));
+    records.removeLast();
+    QVERIFY2(VelBoardFile::fromJson(VelBoardFile::toJson(records), nullptr, &error), qPrintable(error));
 }
 
 QTEST_MAIN(tst_VelBoard)

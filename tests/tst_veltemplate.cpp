@@ -140,6 +140,8 @@ private slots:
     void usageAndInputErrors();
     void nestingLimit_data();
     void nestingLimit();
+    void screenedInput_data();
+    void screenedInput();
     void runsHeadlessByItself();
     void listsTypesOncePerId();
     void summaryStaysAvailable();
@@ -318,6 +320,33 @@ void TestVelTemplate::nestingLimit()
         if (exitCode == 2)
             QVERIFY2(run.err.contains(QStringLiteral("elements nest deeper than 500 levels; the document is refused")),
                      qPrintable(run.err));
+    }
+}
+
+void TestVelTemplate::screenedInput_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message");
+    // 300 KB that QDom would expand to 1.2 GB.
+    QTest::newRow("one short entity, many references")
+        << QByteArray("<!DOCTYPE c [<!ENTITY e \"") + QByteArray(4000, 'x') +
+               QByteArray("\">]><c><t id=\"T\"><logic><define id=\"l\" type=\"text\" method=\"null\" para3=\"") +
+               QByteArray("&e;").repeated(100000) + QByteArray("\"/></logic></t></c>")
+        << QStringLiteral("entity references would expand to more than 1000000 characters");
+    QTest::newRow("deep after an undeclared prefix") << QByteArray("<c><x:y/>") + QByteArray("<g>").repeated(600) +
+                                                            QByteArray("</g>").repeated(600) + QByteArray("</c>")
+                                                     << QStringLiteral("elements nest deeper than 500 levels");
+}
+
+void TestVelTemplate::screenedInput()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = writeFile(dir, QStringLiteral("screened.xml"), content);
+    for (const QString& command : {QStringLiteral("list"), QStringLiteral("check"), QStringLiteral("summary")}) {
+        const ToolRun run = runTool({command, path});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.err.contains(message), qPrintable(run.err));
     }
 }
 

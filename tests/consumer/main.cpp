@@ -1,10 +1,11 @@
-// Builds against the installed package only: creates an item from an inline
-// template, restores colours, drags its control point, renders it into an
+// Builds against the installed package only: screens an inline template and
+// creates an item from it, restores colours, drags its control point, renders it into an
 // image and checks pixels; creates an item through the installed plug-in;
 // then drives a beaker of the installed sample collection on a scene through
 // the convenience members. Exits non-zero when a check failed.
 
 #include <VelDiscipline/VelDisciplineItem.h>
+#include <VelDiscipline/VelDocumentScreen.h>
 
 #include <IVelPlugin.h>
 #include <IVelPrimitiveItem.h>
@@ -107,6 +108,9 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
 
+    // Untrusted text is screened before QDom sees it.
+    check(VelDocumentScreen::screen(QByteArray(collectionXml)).accepted(), "the screen accepts the inline template");
+    check(!VelDocumentScreen::screen(QByteArray("<c><t>")).accepted(), "the screen refuses malformed text");
     QDomDocument document;
     check(document.setContent(QString::fromUtf8(collectionXml)), "the inline template parses");
     const QDomElement collection = document.documentElement();

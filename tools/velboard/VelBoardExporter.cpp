@@ -32,9 +32,12 @@ bool VelBoardExporter::exportBoard(VelBoardScene* board, const QString& path, QS
     if (board->keys().isEmpty())
         return fail(tr("The board is empty: there is nothing to export."));
     const QRectF source = board->contentRect().adjusted(-margin, -margin, margin, margin);
+    // Measured before narrowing to int, which a width near the float range would overflow.
+    if (!(source.width() <= maxPixels && source.height() <= maxPixels))
+        return fail(tr("The board is too large to export (%1 x %2).")
+                        .arg(source.width(), 0, 'g', 4)
+                        .arg(source.height(), 0, 'g', 4));
     const QSize size(int(std::ceil(source.width())), int(std::ceil(source.height())));
-    if (size.width() > maxPixels || size.height() > maxPixels)
-        return fail(tr("The board is too large to export (%1 x %2).").arg(size.width()).arg(size.height()));
     const QRectF target(QPointF(0, 0), QSizeF(size));
 
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -1,5 +1,7 @@
 #include "VelBoardFile.h"
 
+#include "VelInputFile.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
@@ -122,6 +124,11 @@ bool VelBoardFile::fromJson(const QByteArray& text, QVector<VelBoardRecord>* rec
         return false;
     }
     const QJsonArray items = itemsValue.toArray();
+    if (items.size() > maxItems) {
+        setError(error,
+                 tr("The board holds %1 items; velboard opens boards of up to %2.").arg(items.size()).arg(maxItems));
+        return false;
+    }
     QVector<VelBoardRecord> read;
     read.reserve(items.size());
     for (int i = 0; i < items.size(); ++i) {
@@ -184,14 +191,13 @@ bool VelBoardFile::writeBytes(const QString& path, const QByteArray& bytes, QStr
 
 bool VelBoardFile::read(const QString& path, QVector<VelBoardRecord>* records, QString* error, QJsonObject* top)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        setError(error, tr("Cannot read %1: %2").arg(path, file.errorString()));
+    QByteArray bytes;
+    QString why;
+    if (!VelInputFile::read(path, maxFileSize, &bytes, &why)) {
+        if (!why.isEmpty())
+            why[0] = why.at(0).toUpper();
+        setError(error, why + QLatin1Char('.'));
         return false;
     }
-    if (file.size() > maxFileSize) {
-        setError(error, tr("%1 is too large for a board file.").arg(path));
-        return false;
-    }
-    return fromJson(file.readAll(), records, error, top);
+    return fromJson(bytes, records, error, top);
 }

@@ -25,6 +25,8 @@ public:
     static constexpr int version = 1;
     // Larger files are refused unread.
     static constexpr qint64 maxFileSize = 64 * 1024 * 1024;
+    // More items are refused; a lesson's board holds dozens.
+    static constexpr int maxItems = 10000;
 
     // `top` holds the board's other top-level keys ("collections", "title",
     // ...); the format's own keys win over it.

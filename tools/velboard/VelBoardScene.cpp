@@ -11,11 +11,15 @@
 #include <QJsonObject>
 #include <QMutexLocker>
 #include <QPainter>
+#include <QSet>
 
 #include <cmath>
 #include <memory>
 
 namespace {
+
+// A refusal names at most this many unknown types.
+constexpr int listedTypes = 20;
 
 const QString& stateKey()
 {
@@ -217,18 +221,28 @@ bool VelBoardScene::replaceBoard(const QVector<VelBoardRecord>& list, QString* e
 {
     QVector<IVelPrimitiveItem*> made;
     QStringList unknown;
+    QSet<QString> seen;
     for (const VelBoardRecord& entry : list) {
         IVelPrimitiveItem* built = buildItem(entry);
         if (built)
             made.append(built);
-        else if (!unknown.contains(entry.type))
+        else if (!seen.contains(entry.type)) {
+            seen.insert(entry.type);
             unknown.append(entry.type);
+        }
     }
     if (!unknown.isEmpty()) {
         qDeleteAll(made);
-        if (error)
-            *error = tr("The board uses item types that the open collection does not have: %1.")
-                         .arg(unknown.join(QStringLiteral(", ")));
+        if (error) {
+            // A message names a few; a board of thousands of strangers would not fit a dialog.
+            const QString names = unknown.mid(0, listedTypes).join(QStringLiteral(", "));
+            *error = unknown.size() <= listedTypes
+                         ? tr("The board uses item types that the open collection does not have: %1.").arg(names)
+                         : tr("The board uses %1 item types that the open collection does not have: %2 and %3 more.")
+                               .arg(unknown.size())
+                               .arg(names)
+                               .arg(unknown.size() - listedTypes);
+        }
         return false;
     }
 
@@ -247,6 +261,7 @@ bool VelBoardScene::replaceBoard(const QVector<VelBoardRecord>& list, QString* e
 QStringList VelBoardScene::rebuildAll()
 {
     QStringList kept;
+    QSet<QString> seen;
     const QList<int> all = entries.keys();
     for (int key : all) {
         const VelBoardRecord saved = record(key);
@@ -259,8 +274,10 @@ QStringList VelBoardScene::rebuildAll()
         if (qobject_cast<VelBoardPlaceholder*>(made->getObject()) &&
             !qobject_cast<VelBoardPlaceholder*>(old->getObject())) {
             delete made;
-            if (!kept.contains(saved.type))
+            if (!seen.contains(saved.type)) {
+                seen.insert(saved.type);
                 kept.append(saved.type);
+            }
             continue;
         }
         entries.remove(key);

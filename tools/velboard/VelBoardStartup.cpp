@@ -70,19 +70,19 @@ int VelBoardStartup::run(int argc, char* argv[], const QString& defaultPluginFil
     QString error;
     if (!window.openCollection(VelBoardWindow::samplesPath(), &error)) {
         err << "velboard: " << error << "\n";
-        return 1;
+        return 2;
     }
     for (const QString& file : files) {
         if (boards.contains(file))
             continue;
         if (!window.addCollection(file, &error)) {
             err << "velboard: " << error << "\n";
-            return 1;
+            return 2;
         }
     }
     if (!boards.isEmpty() && !window.openBoard(boards.first(), &error)) {
         err << "velboard: " << error << "\n";
-        return 1;
+        return 2;
     }
     window.resize(1280, 800);
     window.show();

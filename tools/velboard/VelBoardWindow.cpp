@@ -36,6 +36,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -46,6 +47,16 @@
 #include <QUndoStack>
 
 namespace {
+
+// A status line names a few types; a board of thousands of strangers would not fit one.
+QString someNames(const QStringList& names)
+{
+    constexpr int listed = 20;
+    const QString first = names.mid(0, listed).join(QStringLiteral(", "));
+    if (names.size() <= listed)
+        return first;
+    return QCoreApplication::translate("VelBoardWindow", "%1 and %n more", nullptr, names.size() - listed).arg(first);
+}
 
 // The board's extent: a wall board of common proportions.
 const QRectF boardArea(0, 0, 1920, 1080);
@@ -516,11 +527,11 @@ void VelBoardWindow::useCollections()
     QStringList notes;
     if (!kept.isEmpty())
         notes.append(tr("The collections have no %1 any more; those items stay as they were.")
-                         .arg(kept.join(QStringLiteral(", "))));
+                         .arg(someNames(kept)));
     const QStringList missing = missingTypes();
     if (!missing.isEmpty())
         notes.append(tr("No open collection has %1; those items are kept as placeholders.")
-                         .arg(missing.join(QStringLiteral(", "))));
+                         .arg(someNames(missing)));
     for (const QString& type : collections->replacedTypes())
         notes.append(tr("%1 is taken from %2.").arg(type, QFileInfo(collections->sourceOf(type)).fileName()));
     if (!notes.isEmpty())
@@ -550,10 +561,16 @@ void VelBoardWindow::collectionChangedOnDisk(const QString& path)
 QStringList VelBoardWindow::missingTypes() const
 {
     QStringList missing;
+    QSet<QString> seen;
     for (int key : boardScene->keys()) {
         IVelPrimitiveItem* item = boardScene->item(key);
-        if (item && qobject_cast<VelBoardPlaceholder*>(item->getObject()) && !missing.contains(item->getItemType()))
-            missing.append(item->getItemType());
+        if (!item || !qobject_cast<VelBoardPlaceholder*>(item->getObject()))
+            continue;
+        const QString type = item->getItemType();
+        if (!seen.contains(type)) {
+            seen.insert(type);
+            missing.append(type);
+        }
     }
     return missing;
 }
@@ -695,7 +712,7 @@ bool VelBoardWindow::openBoard(const QString& path, QString* error)
     const QStringList missing = missingTypes();
     if (!missing.isEmpty())
         report(tr("No open collection has %1; those items are kept as placeholders.")
-                   .arg(missing.join(QStringLiteral(", "))));
+                   .arg(someNames(missing)));
     updateTitle();
     return true;
 }

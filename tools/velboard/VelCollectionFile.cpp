@@ -1,40 +1,28 @@
 #include "VelCollectionFile.h"
 
+#include "VelDocumentScreen.h"
+#include "VelInputFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <QSet>
 
 namespace {
-
-// The depth of the deepest element, or -1 when it exceeds `limit`; stops
-// reading at the first element beyond it.
-int nestingDepth(const QByteArray& bytes, int limit)
-{
-    QXmlStreamReader reader(bytes);
-    int depth = 0;
-    int deepest = 0;
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > limit)
-                return -1;
-            deepest = std::max(deepest, depth);
-            break;
-        case QXmlStreamReader::EndElement:
-            --depth;
-            break;
-        default:
-            break;
-        }
-    }
-    return deepest;
-}
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("VelCollectionFile", text);
+}
+
+// A clause of the library as a sentence of the board.
+QString sentence(QString clause)
+{
+    if (!clause.isEmpty())
+        clause[0] = clause.at(0).toUpper();
+    return clause + QLatin1Char('.');
 }
 
 } // namespace
@@ -61,14 +49,14 @@ bool VelCollectionFile::load(const QString& path)
     dom = QDomDocument();
     error.clear();
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("Cannot read %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    if (!VelInputFile::read(path, VelInputFile::maxTemplateBytes, &bytes, &error)) {
+        error = sentence(error);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (nestingDepth(bytes, maxDepth) < 0) {
-        error = tr("%1 nests elements deeper than %2 levels; it is not read.").arg(path).arg(maxDepth);
+    const VelDocumentScreen screen = VelDocumentScreen::screen(bytes);
+    if (!screen.accepted()) {
+        error = tr("%1:%2:%3: %4").arg(path).arg(screen.line()).arg(screen.column()).arg(screen.message());
         return false;
     }
     QDomDocument parsed;
@@ -90,12 +78,15 @@ bool VelCollectionFile::load(const QString& path)
 QStringList VelCollectionFile::typeIds() const
 {
     QStringList ids;
+    QSet<QString> seen;
     const QString id = QStringLiteral("id");
     const QDomElement root = dom.documentElement();
     for (QDomElement entry = root.firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString type = entry.attribute(id);
-        if (!type.isEmpty() && !ids.contains(type))
+        if (!type.isEmpty() && !seen.contains(type)) {
+            seen.insert(type);
             ids.append(type);
+        }
     }
     return ids;
 }

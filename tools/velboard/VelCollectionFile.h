@@ -1,17 +1,18 @@
 #pragma once
 
+#include "VelDocumentScreen.h"
+
 #include <QDomDocument>
 #include <QString>
 #include <QStringList>
 
-// A template collection read for the board: measured for nesting before
-// QDomDocument sees it (QDom overflows its stack on very deep documents),
-// then parsed.
+// A template collection read for the board: screened before QDomDocument
+// sees it (nesting, size, entity expansion: VelDocumentScreen), then parsed.
 class VelCollectionFile
 {
 public:
     // Deeper documents are refused; real templates nest a few levels.
-    static constexpr int maxDepth = 500;
+    static constexpr int maxDepth = VelDocumentScreen::maxDepth;
 
     // The sample collection compiled into velboard.
     static QString bundledPath();

@@ -1,5 +1,7 @@
 #include "VelCollectionWatcher.h"
 
+#include "VelInputFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -65,6 +67,13 @@ void VelCollectionWatcher::settle()
 
 QByteArray VelCollectionWatcher::currentDigest() const
 {
+    // A device or FIFO put in the file's place would be read without end;
+    // loading it then says what it is.
+    const QFileInfo info(filePath);
+    if (!info.isFile())
+        return QByteArrayLiteral("not a regular file");
+    if (info.size() > VelInputFile::maxTemplateBytes)
+        return QByteArray::number(info.size()) + QByteArrayLiteral(" bytes");
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();

@@ -1,6 +1,7 @@
 #include "VelItemSession.h"
 
 #include "VelDisciplineItem.h"
+#include "VelInputFile.h"
 #include "VelItemOptions.h"
 #include "VelSVGElement.h"
 #include "VelSuggestion.h"
@@ -76,13 +77,14 @@ bool VelItemSession::apply(const VelItemOptions& options, QString& error)
 
 bool VelItemSession::restoreState(const QString& file, QString& error)
 {
-    QFile input(file);
-    if (!input.open(QIODevice::ReadOnly)) {
-        error = tr("veltemplate: cannot read %1: %2").arg(file, input.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!VelInputFile::read(file, VelInputFile::maxTemplateBytes, &bytes, &why)) {
+        error = tr("veltemplate: %1").arg(why);
         return false;
     }
     QJsonParseError parseError;
-    const QJsonDocument json = QJsonDocument::fromJson(input.readAll(), &parseError);
+    const QJsonDocument json = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         error =
             tr("%1: not valid JSON at offset %2: %3").arg(file).arg(parseError.offset).arg(parseError.errorString());

@@ -116,6 +116,7 @@ QVector<VelDiagnostic> VelTemplateChecker::checkType(const QString& typeId)
     symbolsById.clear();
     defines.clear();
     builds.clear();
+    firstBuildById.clear();
     editors.clear();
     scope.clear();
     nextOrder = 0;
@@ -264,6 +265,8 @@ void VelTemplateChecker::scanLogic(const QDomElement& logic)
             defines.append(symbol);
         } else if (tag == QLatin1String("build")) {
             builds.append({child.attribute(QStringLiteral("id")), child, nextOrder++});
+            if (!firstBuildById.contains(builds.last().id))
+                firstBuildById.insert(builds.last().id, builds.size() - 1);
         } else {
             // The loader looks the definition up now, among what exists so far.
             const QString id = child.attribute(QStringLiteral("id"));
@@ -519,11 +522,8 @@ const VelTemplateChecker::Symbol* VelTemplateChecker::findBefore(const QString& 
 
 const VelTemplateChecker::Build* VelTemplateChecker::findBuild(const QString& id) const
 {
-    for (const Build& build : builds) {
-        if (build.id == id)
-            return &build;
-    }
-    return nullptr;
+    const auto it = firstBuildById.constFind(id);
+    return it == firstBuildById.constEnd() ? nullptr : &builds.at(*it);
 }
 
 QString VelTemplateChecker::missing(const QString& id) const

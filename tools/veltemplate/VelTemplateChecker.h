@@ -143,6 +143,7 @@ private:
     QHash<QString, QVector<int>> symbolsById;
     QVector<int> defines;
     QVector<Build> builds;
+    QHash<QString, int> firstBuildById; // index into builds
     QVector<Editor> editors;
     QStringList scope; // the findable ids, in document order, for suggestions
     int nextOrder = 0;

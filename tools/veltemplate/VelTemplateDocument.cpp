@@ -1,7 +1,10 @@
 #include "VelTemplateDocument.h"
 
-#include <QFile>
+#include "VelDocumentScreen.h"
+#include "VelInputFile.h"
+
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextCodec>
 #include <QXmlStreamReader>
 
@@ -10,17 +13,13 @@
 bool VelTemplateDocument::load(const QString& path)
 {
     filePath = path;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = tr("veltemplate: cannot read %1: %2").arg(path, file.errorString());
+    QByteArray bytes;
+    QString why;
+    if (!VelInputFile::read(path, VelInputFile::maxTemplateBytes, &bytes, &why)) {
+        error = tr("veltemplate: %1").arg(why);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        error = tr("veltemplate: cannot read %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    if (!decode(bytes) || !measureNesting())
+    if (!decode(bytes) || !screen())
         return false;
 
     QString message;
@@ -30,6 +29,7 @@ bool VelTemplateDocument::load(const QString& path)
         error = tr("%1:%2:%3: error: %4").arg(path).arg(line).arg(column).arg(message);
         return false;
     }
+    types = std::make_unique<VelTypeIndex>(collection());
     return true;
 }
 
@@ -98,60 +98,52 @@ QString describeXmlError(const QXmlStreamReader& reader, const QString& text, co
 
 } // namespace
 
-bool VelTemplateDocument::measureNesting()
+// The screen refuses malformed XML with the reader's bare message; a second
+// read names the element that was open where the reader stopped.
+QString VelTemplateDocument::describeMalformed() const
 {
     QXmlStreamReader reader(text);
-    // QDom reads prefixed names without namespace declarations; so must this pass.
     reader.setNamespaceProcessing(false);
-    int depth = 0;
     QVector<OpenElement> open;
     while (!reader.atEnd()) {
         const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::StartElement) {
+        if (token == QXmlStreamReader::StartElement)
             open.append({reader.qualifiedName().toString(), reader.lineNumber()});
-            if (++depth > maxDepth) {
-                error = tr("%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused")
-                            .arg(filePath)
-                            .arg(reader.lineNumber())
-                            .arg(reader.columnNumber() + 1)
-                            .arg(maxDepth);
-                return false;
-            }
-        } else if (token == QXmlStreamReader::EndElement) {
-            --depth;
-            if (!open.isEmpty())
-                open.removeLast();
-        }
+        else if (token == QXmlStreamReader::EndElement && !open.isEmpty())
+            open.removeLast();
     }
-    if (reader.hasError()) {
-        error = tr("%1:%2:%3: error: %4")
-                    .arg(filePath)
-                    .arg(reader.lineNumber())
-                    .arg(reader.columnNumber() + 1)
-                    .arg(describeXmlError(reader, text, open));
-        return false;
-    }
-    return true;
+    return reader.hasError() ? describeXmlError(reader, text, open) : QString();
+}
+
+bool VelTemplateDocument::screen()
+{
+    const VelDocumentScreen verdict = VelDocumentScreen::screen(text);
+    if (verdict.accepted())
+        return true;
+    QString message = verdict.verdict() == VelDocumentScreen::Malformed ? describeMalformed() : QString();
+    if (message.isEmpty())
+        message = verdict.message();
+    error = tr("%1:%2:%3: error: %4").arg(filePath).arg(verdict.line()).arg(verdict.column()).arg(message);
+    return false;
 }
 
 QStringList VelTemplateDocument::typeIds() const
 {
     QStringList ids;
+    QSet<QString> seen;
     for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
         const QString id = entry.attribute(QStringLiteral("id"));
-        if (!id.isEmpty() && !ids.contains(id))
+        if (!id.isEmpty() && !seen.contains(id)) {
+            seen.insert(id);
             ids.append(id);
+        }
     }
     return ids;
 }
 
 QDomElement VelTemplateDocument::typeEntry(const QString& type) const
 {
-    for (QDomElement entry = collection().firstChildElement(); !entry.isNull(); entry = entry.nextSiblingElement()) {
-        if (entry.attribute(QStringLiteral("id")) == type)
-            return entry;
-    }
-    return QDomElement();
+    return types ? types->entry(type) : QDomElement();
 }
 
 int VelTemplateDocument::offsetOf(int line, int column) const

@@ -1,24 +1,28 @@
 #pragma once
 
 #include <QCoreApplication>
+#include "VelDocumentScreen.h"
+#include "VelTypeIndex.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-// A template collection read from a file for the tool: decoded, measured for
-// nesting before QDomDocument sees it (QDom overflows its stack on very deep
-// documents), parsed, and able to say where each element starts.
+#include <memory>
+
+// A template collection read from a file for the tool: decoded, screened
+// before QDomDocument sees it (nesting, size, entity expansion), parsed, and able to say where each element starts.
 class VelTemplateDocument
 {
     Q_DECLARE_TR_FUNCTIONS(VelTemplateDocument)
 
 public:
-    // Deeper documents are refused. Real templates nest a few levels; the
-    // limit also keeps the JSON of a dump (two levels per group) within what
-    // QJsonDocument reads back.
-    static constexpr int maxDepth = 500;
+    // Deeper documents are refused (VelDocumentScreen). Real templates nest a
+    // few levels; the limit also keeps the JSON of a dump (two levels per
+    // group) within what QJsonDocument reads back.
+    static constexpr int maxDepth = VelDocumentScreen::maxDepth;
 
     struct Position
     {
@@ -42,12 +46,15 @@ public:
 
 private:
     bool decode(const QByteArray& bytes);
-    bool measureNesting();
+    bool screen();
+    QString describeMalformed() const;
     int offsetOf(int line, int column) const;
 
     QString filePath;
     QString text;
     QVector<int> lineStarts;
     QDomDocument document;
+    // Items made from this document find their type entry here.
+    std::unique_ptr<VelTypeIndex> types;
     QString error;
 };
