@@ -7,6 +7,7 @@
 // rather than NaN or infinity: the caller then keeps its previous value.
 
 #include "VelGlobal.h"
+#include "VelValue.h"
 
 #include <QMap>
 #include <QMatrix>
@@ -28,9 +29,31 @@ enum class LineKind
     Ray = 2
 };
 
+/// The constants an angle of direction is measured with: a quarter, three
+/// quarters and a half turn as returned on the axes, and the half and full
+/// turn added (in double precision, the sum rounded to float) off them.
+struct Turns
+{
+    float quarter;
+    float threeQuarters;
+    float half;
+    double halfSum;
+    double fullSum;
+};
+
+/// The exact turns of directionAngle(x1, y1, x2, y2).
+constexpr Turns exactTurns{1.5707964f, 4.712389f, float(VelValue::pi), VelValue::pi, 2 * VelValue::pi};
+/// The template's rounded turns (its pi is 3.1415926). The sums are taken of
+/// the float constants, so they round as float additions would.
+constexpr Turns templateTurns{1.5707963f, 4.7123889f, float(VelValue::templatePi), double(float(VelValue::templatePi)),
+                              double(float(VelValue::templateTwoPi))};
+
 /// Angle of the direction P1 -> P2, counter-clockwise as seen on the screen,
 /// in radians in [0, 2*pi). Straight up on the screen is pi/2. Equal points give 0.
 VEL_EXPORT float directionAngle(float x1, float y1, float x2, float y2);
+/// The same measured with `turns`; not a number where the quotient of the
+/// differences is none (both infinite, or a coordinate not a number).
+VEL_EXPORT float directionAngle(float x1, float y1, float x2, float y2, const Turns& turns);
 
 /// The ray from P1 through P2 against the circle (C, r): "near" and "far".
 /// A touching line (decided as below) gives its foot point under both keys.

@@ -20,6 +20,7 @@
 #include "VelSVGPartRect.h"
 #include "VelSVGPartSingleline.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 
 #include <QPainter>
 
@@ -646,20 +647,9 @@ bool VelVectorium::hidesMarker(const QString& type, const QString& id) const
 
 namespace {
 
-bool finitePoint(QPointF p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
 bool holdsMatrix(const QVariant& value)
 {
     return value.userType() == QMetaType::QMatrix;
-}
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
-           std::isfinite(m.dx()) && std::isfinite(m.dy());
 }
 
 } // namespace
@@ -702,7 +692,7 @@ bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
             return false;
         p = inverse.map(p);
     }
-    if (!finitePoint(p))
+    if (!VelValue::finite(p))
         return false;
     point = p;
     return true;
@@ -711,7 +701,7 @@ bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
 bool VelVectorium::dragStep(const QString& name, QPointF point)
 {
     auto* define = qobject_cast<VelSVGDefineElement*>(getObj(name, false));
-    if (!define || !finitePoint(point))
+    if (!define || !VelValue::finite(point))
         return false;
     const QPointF undo = define->editProcess(point);
     recaculateAll();
@@ -780,7 +770,7 @@ QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant valu
     QMatrix m = value.value<QMatrix>();
     if (name == QLatin1String("DataMatrix"))
         m = matrix * m;
-    if (!finiteMatrix(m))
+    if (!VelValue::finite(m))
         return QVariant();
     const QVariant passed = QVariant::fromValue(m);
     for (VelSVGBuild* build : qAsConst(builds)) {
@@ -800,7 +790,7 @@ void VelVectorium::initControlPoints(QJsonArray& positions, float dx, float dy, 
         if (k < editors.size())
             define = qobject_cast<VelSVGDefineElement*>(getObj(editors.at(k)->getId(), false));
         const QPointF current = define ? define->getParameters(QStringLiteral("Point")).toPointF() : QPointF();
-        if (!finitePoint(p)) {
+        if (!VelValue::finite(p)) {
             // No finite position to replay: the control point stays, and the
             // list records where it is.
             points.append(current);

@@ -1,9 +1,9 @@
 #include "VelDisciplineItem.h"
 
 #include "VelGeometry.h"
-#include "VelNumber.h"
 #include "VelSVGElement.h"
 #include "VelTransformCode.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QColor>
@@ -20,7 +20,7 @@
 namespace {
 
 // The framework converts between radians and degrees with this value.
-constexpr double pi = 3.1415926;
+constexpr double pi = VelValue::templatePi;
 
 // Saved positions, boxes and creation points beyond this are refused: the
 // single-precision geometry would lose them, or overflow when squaring.
@@ -63,11 +63,6 @@ bool usableCoordinate(double v)
 bool usablePoint(const QPointF& p)
 {
     return usableCoordinate(p.x()) && usableCoordinate(p.y());
-}
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
 }
 
 // Every entry of the placement and the corners of the box within the
@@ -407,7 +402,7 @@ QVariant VelDisciplineItem::setParameters(const QString& name, const QVariant& v
     QVariant passed = value;
     if (value.userType() == QMetaType::QMatrix) {
         const QMatrix m = value.value<QMatrix>();
-        if (!finiteMatrix(m))
+        if (!VelValue::finite(m))
             return QVariant();
         if (name == QLatin1String("Matrix"))
             setMatrix(m);
@@ -553,7 +548,7 @@ void VelDisciplineItem::directCreateItem(QMap<QString, QVariant>)
 
 void VelDisciplineItem::translate(float dx, float dy)
 {
-    if (!velFinite(dx, dy))
+    if (!VelValue::finite(dx, dy))
         return;
     const Placement before = placement();
     dataMatrix = dataMatrix * QMatrix(1, 0, 0, 1, dx, dy);
@@ -615,8 +610,7 @@ void VelDisciplineItem::keepUsablePlacement(const Placement& before)
 
 void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)
 {
-    if (!std::isfinite(angle) || !finiteMatrix(m) || !m.isInvertible() || !velFinite(box.x(), box.y()) ||
-        !velFinite(box.width(), box.height()))
+    if (!std::isfinite(angle) || !VelValue::finite(m) || !m.isInvertible() || !VelValue::finite(box))
         return;
     prepareGeometryChange();
     dataMatrix = m;

@@ -1,14 +1,14 @@
 #include "VelSVGPartElement.h"
 
 #include "VelDisciplineItem.h"
+#include "VelPainting.h"
 
 #include <QPainter>
 #include <QPen>
 
 VelSVGPartElement::VelSVGPartElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGElement(engine_, item_, element_), path(std::make_unique<QPainterPath>())
-{
-}
+{}
 
 VelSVGPartElement::~VelSVGPartElement() = default;
 
@@ -34,15 +34,9 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     if (!painter || !item)
         return;
     const QPainterPath mapped = item->getDataMatirx().map(*path);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    // Fewer than three elements enclose nothing that a fill could cover.
-    if (fillColor.isValid() && mapped.elementCount() >= 3)
-        painter->fillPath(mapped, QBrush(fillColor));
+    QPen pen;
+    pen.setColor(drawColor);
     if (drawColor.isValid()) {
-        const QPen previous = painter->pen();
-        QPen pen;
-        pen.setColor(drawColor);
         pen.setStyle(item->getPenStyle(id));
         pen.setWidth(item->getWidthInfo(id));
         if (item->getParameters(QStringLiteral("bFlatLine")).toBool()) {
@@ -52,9 +46,7 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::RoundJoin);
         }
-        painter->setPen(pen);
-        painter->drawPath(mapped);
-        painter->setPen(previous);
     }
-    painter->restore();
+    VelPainting::fillThenStroke(painter, mapped, fillColor, pen, VelPainting::FillRule::Enclosing,
+                                VelPainting::OutlineBrush::Painter);
 }
