@@ -15,7 +15,7 @@ set(VEL_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/veldiscipline/plugins
 # and the element base that the engine's lookups return. Parts, definitions,
 # builds and the geometry helpers stay private to the library.
 set(VEL_PUBLIC_HEADERS
-  engine/VelGlobal.h
+  core/VelGlobal.h
   engine/VelVectorium.h
   engine/VelTemplateMetadata.h
   parts/VelSVGElement.h

@@ -137,7 +137,6 @@ private:
 
     void loadContent(QDomElement parent, VelSVGPartGroup* group);
     void loadLogicContent(QDomElement logic);
-    VelSVGPartElement* createPart(const QDomElement& element) const;
     void addPart(VelSVGPartElement* part, VelSVGPartGroup* group);
     void addDefine(VelSVGElement* define);
 
@@ -163,7 +162,6 @@ private:
     void indexRemove(VelSVGElement* element, const QString& id);
     int registryRank(const IndexEntry& entry) const;
     void editorIndexInsert(VelSVGElement* element);
-    void editorIndexRemoveFirst(VelSVGElement* element, const QString& id);
     void editorIndexRebuild();
     /// Gives the id index a state never used before by any engine, which
     /// makes every reference resolved against an earlier state look again;
