@@ -4,7 +4,7 @@
 
 /// A scalar computed from other elements: a length, an angle or a ratio.
 /// "vertDis" and "twoPoint" also carry a range condition that a drag consults.
-class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
+class VelSVGDefineDis : public VelSVGDefineElement
 {
     Q_OBJECT
 

@@ -11,7 +11,7 @@ class QPainter;
 
 /// Base of every definition: the method word, its argument strings ("para1"
 /// onward) and the evaluation protocol that the engine drives.
-class VEL_EXPORT VelSVGDefineElement : public VelSVGElement
+class VelSVGDefineElement : public VelSVGElement
 {
     Q_OBJECT
 
