@@ -103,6 +103,12 @@ bool VelSVGDefineDis::isSatisfiedRange()
     return true;
 }
 
+bool VelSVGDefineDis::distanceParameter(float& v) const
+{
+    v = value;
+    return true;
+}
+
 void VelSVGDefineDis::store(float result)
 {
     if (std::isfinite(result))

@@ -108,17 +108,14 @@ VelSVGPartCircle* VelSVGDefinePoint::circle(int index) const
 
 bool VelSVGDefinePoint::distance(int index, float& value) const
 {
-    const VelSVGRef& argument = ref(index);
-    VelSVGElement* element = engine ? engine->resolve(argument) : nullptr;
+    // A distance answers through its virtual: a cast would read the
+    // element's meta-object data, another cache line on a large template.
+    VelSVGElement* element = argumentElement(index);
     if (!element) {
-        value = argument.number;
+        value = argumentNumber(index);
         return true;
     }
-    auto* dis = qobject_cast<VelSVGDefineDis*>(element);
-    if (!dis)
-        return false;
-    value = dis->getValue();
-    return true;
+    return element->distanceParameter(value);
 }
 
 bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& angle) const

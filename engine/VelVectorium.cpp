@@ -103,19 +103,25 @@ QString lookupId(const QString& id, bool exact)
 // A large template does not fit the caches, and the definitions, each in
 // its own allocation, are not where the processor looks ahead: evaluation
 // asks for the memory of the definition this many places further on. An
-// evaluation reads the first two cache lines of a definition (its class,
-// method, resolved arguments and value, see VelSVGDefineElement).
+// evaluation reads the first 168 bytes of a definition (its class, method,
+// resolved arguments and value, see VelSVGDefineElement); an allocation is
+// only 16-byte aligned, so they span three or four cache lines, and every
+// one of them is asked for.
 constexpr int prefetchDistance = 8;
+constexpr int hotBytes = 168;
+constexpr int cacheLine = 64;
 
 inline void prefetchDefinition(const void* definition)
 {
     const char* p = static_cast<const char*>(definition);
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
+    for (int offset = 0; offset < hotBytes; offset += cacheLine)
+        __builtin_prefetch(p + offset);
+    __builtin_prefetch(p + hotBytes - 1);
 #elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-    _mm_prefetch(p, _MM_HINT_T0);
-    _mm_prefetch(p + 64, _MM_HINT_T0);
+    for (int offset = 0; offset < hotBytes; offset += cacheLine)
+        _mm_prefetch(p + offset, _MM_HINT_T0);
+    _mm_prefetch(p + hotBytes - 1, _MM_HINT_T0);
 #else
     Q_UNUSED(p);
 #endif
