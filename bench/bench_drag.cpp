@@ -9,6 +9,11 @@
 //   Evaluate/N   one full evaluation (buildSVG)
 //   Load/N       an engine loading the template and evaluating it once
 //
+// The same three on a second chain, ThirdArg* (benchutil::
+// thirdArgumentChainTemplate), in which half the definitions read a third
+// argument ("ptAccordBaseDistance" with a literal, "ptAccordDesDistance"
+// with a distance).
+//
 // Each reports "per_definition", its time divided by N; linear growth keeps
 // that flat.
 //
@@ -32,13 +37,20 @@ struct Chain
     std::unique_ptr<VelDisciplineItem> item;
 };
 
-Chain& chain(int size)
+enum class Shape
 {
-    static std::map<int, std::unique_ptr<Chain>> chains;
-    std::unique_ptr<Chain>& entry = chains[size];
+    Links,
+    ThirdArgument
+};
+
+Chain& chain(int size, Shape shape)
+{
+    static std::map<std::pair<int, Shape>, std::unique_ptr<Chain>> chains;
+    std::unique_ptr<Chain>& entry = chains[{size, shape}];
     if (!entry) {
         entry = std::make_unique<Chain>();
-        entry->document.setContent(benchutil::chainTemplate(size));
+        entry->document.setContent(shape == Shape::Links ? benchutil::chainTemplate(size)
+                                                         : benchutil::thirdArgumentChainTemplate(size));
         entry->item = std::make_unique<VelDisciplineItem>(entry->document.documentElement(), benchutil::chainType());
     }
     return *entry;
@@ -51,10 +63,10 @@ void perDefinition(benchmark::State& state, int size)
     state.SetComplexityN(size);
 }
 
-void DragStep(benchmark::State& state)
+void dragSteps(benchmark::State& state, Shape shape)
 {
     const int size = int(state.range(0));
-    VelDisciplineItem& item = *chain(size).item;
+    VelDisciplineItem& item = *chain(size, shape).item;
     const QVector<benchutil::DragCycle> cycles = benchutil::dragCycles(item);
     if (cycles.isEmpty()) {
         state.SkipWithError("the chain has no control point");
@@ -69,25 +81,55 @@ void DragStep(benchmark::State& state)
     perDefinition(state, size);
 }
 
-void Evaluate(benchmark::State& state)
+void evaluations(benchmark::State& state, Shape shape)
 {
     const int size = int(state.range(0));
-    VelVectorium* engine = chain(size).item->getEngine();
+    VelVectorium* engine = chain(size, shape).item->getEngine();
     for (auto _ : state)
         engine->buildSVG();
     perDefinition(state, size);
 }
 
-void Load(benchmark::State& state)
+void loads(benchmark::State& state, Shape shape)
 {
     const int size = int(state.range(0));
-    Chain& c = chain(size);
+    Chain& c = chain(size, shape);
     for (auto _ : state) {
         VelVectorium engine(c.item.get(), c.document.documentElement());
         engine.buildSVG();
         benchmark::DoNotOptimize(engine.getDefines().data());
     }
     perDefinition(state, size);
+}
+
+void DragStep(benchmark::State& state)
+{
+    dragSteps(state, Shape::Links);
+}
+
+void Evaluate(benchmark::State& state)
+{
+    evaluations(state, Shape::Links);
+}
+
+void Load(benchmark::State& state)
+{
+    loads(state, Shape::Links);
+}
+
+void ThirdArgDragStep(benchmark::State& state)
+{
+    dragSteps(state, Shape::ThirdArgument);
+}
+
+void ThirdArgEvaluate(benchmark::State& state)
+{
+    evaluations(state, Shape::ThirdArgument);
+}
+
+void ThirdArgLoad(benchmark::State& state)
+{
+    loads(state, Shape::ThirdArgument);
 }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -100,6 +142,9 @@ void sizes(benchmark::internal::Benchmark* b)
 BENCHMARK(DragStep)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(Evaluate)->Apply(sizes)->Complexity(benchmark::oN);
 BENCHMARK(Load)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(ThirdArgDragStep)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(ThirdArgEvaluate)->Apply(sizes)->Complexity(benchmark::oN);
+BENCHMARK(ThirdArgLoad)->Apply(sizes)->Complexity(benchmark::oN);
 
 } // namespace
 

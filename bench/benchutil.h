@@ -143,6 +143,67 @@ inline QString chainTemplate(int definitions)
         .arg(chainType(), logic);
 }
 
+// A chain in which half the definitions read a third argument: per link the
+// middle of the last point and a fixed point, a point at distance "1" from
+// the last one towards that middle, their distance ("twoPoint"), and the
+// next point that distance beyond the last one, seen from the middle
+// ("ptAccordDesDistance"). Each link lies one unit further from the fixed
+// point than the one before; dragging the head moves every point.
+inline QString thirdArgumentChainTemplate(int definitions)
+{
+    definitions = std::max(definitions, 8);
+    QString logic;
+    logic.reserve(definitions * 110);
+    int count = 0;
+    const auto define = [&](const QString& id, const char* type, const char* method, const QString& p1,
+                            const QString& p2, const QString& p3 = QString()) {
+        if (count >= definitions)
+            return false;
+        ++count;
+        logic += QStringLiteral("<define id=\"%1\" type=\"%2\" method=\"%3\" para1=\"%4\" para2=\"%5\"")
+                     .arg(id, QLatin1String(type), QLatin1String(method), p1, p2);
+        if (!p3.isEmpty())
+            logic += QStringLiteral(" para3=\"%1\"").arg(p3);
+        logic += QStringLiteral("/>\n");
+        return true;
+    };
+    define(QStringLiteral("DEP0"), "point", "null", QStringLiteral("100"), QStringLiteral("50"));
+    define(QStringLiteral("S"), "point", "null", QStringLiteral("0"), QStringLiteral("0"));
+    QString previous = QStringLiteral("DEP0");
+    int links = 0;
+    for (int k = 0; count < definitions; ++k) {
+        const QString n = QString::number(k);
+        const QString a = QLatin1Char('a') + n;
+        const QString p = QLatin1Char('p') + n;
+        const QString d = QLatin1Char('d') + n;
+        define(a, "point", "middle", previous, QStringLiteral("S"));
+        define(p, "point", "ptAccordBaseDistance", previous, a, QStringLiteral("1"));
+        define(d, "dis", "twoPoint", previous, p);
+        if (k == 0 && count < definitions) {
+            ++count;
+            logic += QStringLiteral("<define id=\"ok\" type=\"bool\" method=\"satisfyRange\" para1=\"d0\" "
+                                    "para2=\"0\" para3=\"1000\" para4=\"0\"/>\n");
+        }
+        if (define(QLatin1Char('x') + n, "point", "ptAccordDesDistance", a, previous, d))
+            links = k + 1;
+        previous = QLatin1Char('x') + n;
+    }
+    if (links == 0)
+        logic += QStringLiteral("<build id=\"c0\" process=\"M_DEP0 L_S\"/>\n");
+    for (int first = 0; first < links; first += 50) {
+        QString process = QStringLiteral("M_x%1").arg(first);
+        for (int k = first + 5; k < std::min(links, first + 50); k += 5)
+            process += QStringLiteral(" L_x%1").arg(k);
+        logic += QStringLiteral("<build id=\"c%1\" process=\"%2\"/>\n").arg(first / 50).arg(process);
+    }
+    logic +=
+        QStringLiteral("<build id=\"p\" process=\"SAME_path\"/>\n"
+                       "<editor id=\"DEP0\" bool=\"ok\" result=\"posTran_DEP0 posTranRate_0.5,path:0,path:1\"/>\n");
+    return QStringLiteral("<collection><entry id=\"%1\"><path id=\"path\" d=\"M0,0 L10,0 L10,10\"/>\n"
+                          "<logic>\n%2</logic></entry></collection>")
+        .arg(chainType(), logic);
+}
+
 // ---------------------------------------------------------------- items
 
 // Fill and liquid colours besides the default outline, so that painting and

@@ -1,11 +1,13 @@
 #include "VelSVGBuild.h"
 
 #include "VelDisciplineItem.h"
+#include "VelListReader.h"
 #include "VelNumber.h"
-#include "VelOutlineStroke.h"
+#include "VelPainting.h"
 #include "VelSVGDefinePoint.h"
 #include "VelSVGPartElement.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QBrush>
@@ -19,7 +21,7 @@
 
 namespace {
 
-constexpr float fullTurn = 6.2831852f;
+constexpr float fullTurn = float(VelValue::templateTwoPi);
 constexpr float halfTurn = 3.1415927f; // pi rounded up: a half circle stays one curve
 constexpr float quarterTurn = 1.5707964f;
 constexpr int maxArcPieces = 4;
@@ -82,17 +84,6 @@ bool paintEngineClips(const QPainter* painter)
 {
     const QPaintEngine* engine = painter->paintEngine();
     return engine && engine->type() != QPaintEngine::SVG;
-}
-
-bool isFinite(const QMatrix& m)
-{
-    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
-           std::isfinite(m.dx()) && std::isfinite(m.dy());
-}
-
-bool isFinite(const QRectF& r)
-{
-    return velFinite(r.x(), r.y()) && velFinite(r.width(), r.height());
 }
 
 const QString& keyId()
@@ -167,15 +158,12 @@ VelSVGBuild::~VelSVGBuild() = default;
 QVector<VelSVGBuild::Process> VelSVGBuild::parseProcess(const QString& text)
 {
     QVector<Process> result;
-    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char(' '));
-    result.reserve(pieces.size());
-    for (const QStringRef& piece : pieces) {
-        const QVector<QStringRef> parts = piece.split(QLatin1Char('_'));
+    velReadList(text, [&result](const VelListItem& piece) {
         Process process;
-        process.insert(QStringLiteral("action"), parts.value(0).toString());
-        process.insert(QStringLiteral("para"), parts.size() > 1 ? parts.at(1).toString() : QString());
+        process.insert(QStringLiteral("action"), piece.word.toString());
+        process.insert(QStringLiteral("para"), piece.hasArguments ? piece.arguments.toString() : QString());
         result.append(process);
-    }
+    });
     return result;
 }
 
@@ -203,18 +191,10 @@ void VelSVGBuild::setProcessText(const QString& full)
     processesPending = true;
     steps.clear();
     int lastStart = -1;
-    const QVector<QStringRef> pieces = text.splitRef(QLatin1Char(' '));
-    steps.reserve(size_t(pieces.size()));
-    for (const QStringRef& piece : pieces) {
-        const int underscore = piece.indexOf(QLatin1Char('_'));
-        if (underscore < 0) {
-            appendStep(piece, QString(), lastStart);
-            continue;
-        }
-        const int next = piece.indexOf(QLatin1Char('_'), underscore + 1);
-        const QStringRef para = piece.mid(underscore + 1, next < 0 ? -1 : next - underscore - 1);
-        appendStep(piece.left(underscore), para.toString(), lastStart);
-    }
+    steps.reserve(size_t(text.count(QLatin1Char(' ')) + 1));
+    velReadList(text, [this, &lastStart](const VelListItem& piece) {
+        appendStep(piece.word, piece.hasArguments ? piece.arguments.toString() : QString(), lastStart);
+    });
 }
 
 const QVector<VelSVGBuild::Process>& VelSVGBuild::getProcesses() const
@@ -300,7 +280,7 @@ void VelSVGBuild::addLiquidPoint(const QString& pointId)
 
 void VelSVGBuild::setLiquidInfo(const QString& pointId, const QRectF& rect, const QMatrix& transform)
 {
-    if (!isFinite(rect) || !isFinite(transform))
+    if (!VelValue::finite(rect) || !VelValue::finite(transform))
         return;
     for (QMap<QString, QVariant>& entry : liquidPoints) {
         if (entry.value(keyId()).toString() == pointId) {
@@ -339,14 +319,14 @@ void VelSVGBuild::buildProcess()
 void VelSVGBuild::buildMove(const Step& step, QPainterPath& out)
 {
     const QPointF p = VelSVGTool::getPosition(engine, step.ref);
-    if (velFinite(p.x(), p.y()))
+    if (VelValue::finite(p))
         out.moveTo(p);
 }
 
 void VelSVGBuild::buildLine(const Step& step, QPainterPath& out)
 {
     const QPointF p = VelSVGTool::getPosition(engine, step.ref);
-    if (velFinite(p.x(), p.y()))
+    if (VelValue::finite(p))
         out.lineTo(p);
 }
 
@@ -446,19 +426,9 @@ void VelSVGBuild::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
 // Each "M" paints the whole outline, so two "M" paint it twice.
 void VelSVGBuild::paintOutline(const Step&, const PaintContext& context)
 {
-    QPainter* painter = context.painter;
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    if (context.fillColor.isValid())
-        painter->fillPath(context.mapped, QBrush(context.fillColor));
-    if (context.drawColor.isValid()) {
-        const QPen previous = painter->pen();
-        painter->setPen(outlinePen(context.drawColor, false));
-        painter->setBrush(Qt::NoBrush);
-        VelOutlineStroke::draw(painter, context.mapped);
-        painter->setPen(previous);
-    }
-    painter->restore();
+    const QPen pen = context.drawColor.isValid() ? outlinePen(context.drawColor, false) : QPen(QColor());
+    VelPainting::fillThenStroke(context.painter, context.mapped, context.fillColor, pen, VelPainting::FillRule::Always,
+                                VelPainting::OutlineBrush::None);
 }
 
 void VelSVGBuild::paintSame(const Step& step, const PaintContext& context)
@@ -479,24 +449,17 @@ void VelSVGBuild::paintSame(const Step& step, const PaintContext& context)
 
 void VelSVGBuild::paintCustomized(QPainter* painter, const QPainterPath& mapped)
 {
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
     paintLiquid(painter, mapped);
+    QColor fillColor;
     const QString fillInfo = item->getFillColorInfo(id);
-    if (!fillInfo.isEmpty() && item->getParameters(QStringLiteral("needFill")).toBool()) {
-        const QColor fillColor = item->getColorInfo(QStringLiteral("fill"), fillInfo);
-        if (fillColor.isValid())
-            painter->fillPath(mapped, QBrush(fillColor));
-    }
+    if (!fillInfo.isEmpty() && item->getParameters(QStringLiteral("needFill")).toBool())
+        fillColor = item->getColorInfo(QStringLiteral("fill"), fillInfo);
     const QColor drawColor = item->getColorInfo(QStringLiteral("draw"), item->getDrawColorInfo(id));
-    if (drawColor.isValid()) {
-        const QPen previous = painter->pen();
-        painter->setPen(outlinePen(drawColor, item->getParameters(QStringLiteral("bFlatLine")).toBool()));
-        painter->setBrush(Qt::NoBrush);
-        VelOutlineStroke::draw(painter, mapped);
-        painter->setPen(previous);
-    }
-    painter->restore();
+    const QPen pen = drawColor.isValid()
+                         ? outlinePen(drawColor, item->getParameters(QStringLiteral("bFlatLine")).toBool())
+                         : QPen(QColor());
+    VelPainting::fillThenStroke(painter, mapped, fillColor, pen, VelPainting::FillRule::Always,
+                                VelPainting::OutlineBrush::None);
 }
 
 // Liquid goes under the fill and outline, clipped to the outline; each

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VelGlobal.h"
 #include "VelSVGRef.h"
 
 #include <QColor>
@@ -25,7 +24,7 @@ class VelDisciplineItem;
 
 /// One drawable outline of a template, assembled from parts and definitions by
 /// its list of processes, and painted with the item's colours.
-class VEL_EXPORT VelSVGBuild
+class VelSVGBuild
 {
 public:
     /// One drawing step: "action" (the word) and "para" (its argument).

@@ -1,10 +1,12 @@
 #include "VelSVGTool.h"
 
+#include "VelListReader.h"
 #include "VelNumber.h"
 #include "VelSVGDefineMatrix.h"
 #include "VelSVGElement.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGPartEllipse.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QHash>
@@ -100,11 +102,6 @@ namespace {
 
 using RefIter = QVector<VelSVGRef>::const_iterator;
 
-bool finiteMatrix(const QMatrix& m)
-{
-    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
-}
-
 // The current value of an "id:n" reference, if it has one: unlike getPosition,
 // a missing element or index is reported rather than read as (0, 0), so that
 // moving it changes nothing.
@@ -133,7 +130,7 @@ bool indexedPosition(VelVectorium* engine, const VelSVGRef& ref, QPointF& positi
 
 void translate(VelVectorium* engine, RefIter begin, RefIter end, QPointF offset)
 {
-    if (!velFinite(offset.x(), offset.y()))
+    if (!VelValue::finite(offset))
         return;
     for (RefIter ref = begin; ref != end; ++ref) {
         // The whole text names an element first; without a ":" that is the id.
@@ -146,7 +143,7 @@ void translate(VelVectorium* engine, RefIter begin, RefIter end, QPointF offset)
         if (!indexedPosition(engine, *ref, position))
             continue;
         const QPointF moved = position + offset;
-        if (velFinite(moved.x(), moved.y()))
+        if (VelValue::finite(moved))
             VelSVGTool::setPosition(engine, *ref, moved);
     }
 }
@@ -216,7 +213,7 @@ void transform(VelVectorium* engine, RefIter begin, RefIter end)
         return;
     definition->recaculate();
     const QMatrix matrix = definition->getMatrix();
-    if (!finiteMatrix(matrix))
+    if (!VelValue::finite(matrix))
         return;
     for (RefIter ref = begin + 1; ref != end; ++ref) {
         if (VelSVGElement* element = engine->resolve(*ref))
@@ -452,39 +449,16 @@ VelSVGTool::EditAction VelSVGTool::makeEditAction(const QString& word, const QSt
 QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text)
 {
     QVector<EditAction> actions;
-    // Read in place, without lists of the items and of each item's arguments.
-    const int n = text.size();
-    int from = 0;
-    while (from < n) {
-        int end = text.indexOf(QLatin1Char(' '), from);
-        if (end < 0)
-            end = n;
-        if (end == from) {
-            ++from; // an empty item
-            continue;
-        }
-        const QStringRef item = text.midRef(from, end - from);
-        from = end + 1;
-        const int underscore = item.indexOf(QLatin1Char('_'));
-        if (underscore < 0) {
-            actions.append(makeEditAction(item.toString(), QStringList()));
-            continue;
-        }
-        // As in the build's process grammar, an item's second "_" ends its arguments.
-        const int next = item.indexOf(QLatin1Char('_'), underscore + 1);
-        const QStringRef arguments = item.mid(underscore + 1, next < 0 ? -1 : next - underscore - 1);
+    velReadList(text, [&actions](const VelListItem& item) {
+        if (item.text.isEmpty())
+            return;
         QStringList paras;
-        paras.reserve(arguments.count(QLatin1Char(',')) + 1);
-        int start = 0;
-        for (;;) {
-            const int comma = arguments.indexOf(QLatin1Char(','), start);
-            paras.append(arguments.mid(start, comma < 0 ? -1 : comma - start).toString());
-            if (comma < 0)
-                break;
-            start = comma + 1;
+        if (item.hasArguments) {
+            paras.reserve(item.arguments.count(QLatin1Char(',')) + 1);
+            velReadArguments(item.arguments, [&paras](const QStringRef& para) { paras.append(para.toString()); });
         }
-        actions.append(makeEditAction(item.left(underscore).toString(), paras));
-    }
+        actions.append(makeEditAction(item.word.toString(), paras));
+    });
     return actions;
 }
 
@@ -492,7 +466,7 @@ void VelSVGTool::runEditAction(VelVectorium* engine, const EditAction& action, Q
 {
     if (!engine || action.row < 0 || action.row >= int(sizeof(actionTable) / sizeof(actionTable[0])))
         return;
-    if (!velFinite(delta.x(), delta.y()) || !velFinite(position.x(), position.y()))
+    if (!VelValue::finite(delta) || !VelValue::finite(position))
         return;
     const ActionRow& row = actionTable[action.row];
     row.run(engine, action, actionInput(row.input, delta, position), (row.input & XAxis) != 0);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "VelGlobal.h"
 #include "VelSVGRef.h"
 
 #include <QMap>
@@ -14,7 +13,7 @@ class VelVectorium;
 
 /// Static helpers shared by definitions, builds and edit actions: resolving
 /// position and line references, the edit actions, and the arc approximation.
-class VEL_EXPORT VelSVGTool
+class VelSVGTool
 {
 public:
     VelSVGTool() = delete;

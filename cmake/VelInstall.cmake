@@ -17,8 +17,8 @@ set(VEL_INSTALL_PLUGINDIR ${CMAKE_INSTALL_LIBDIR}/veldiscipline/plugins
 # index). Parts, definitions,
 # builds and the geometry helpers stay private to the library.
 set(VEL_PUBLIC_HEADERS
+  core/VelGlobal.h
   engine/VelDocumentScreen.h
-  engine/VelGlobal.h
   engine/VelInputFile.h
   engine/VelTypeIndex.h
   engine/VelVectorium.h

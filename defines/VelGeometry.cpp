@@ -1,5 +1,7 @@
 #include "VelGeometry.h"
 
+#include "VelValue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -8,13 +10,7 @@ namespace VelGeometry {
 
 namespace {
 
-constexpr double pi = 3.141592653589793;
-constexpr double twoPi = 6.283185307179586;
-
-bool finite(float x, float y)
-{
-    return std::isfinite(x) && std::isfinite(y);
-}
+using VelValue::finite;
 
 // Foot F of the perpendicular from C onto the line P1P2, and the distance h
 // of C from that line. A degenerate line gives F = P1.
@@ -28,19 +24,9 @@ struct Foot
 
 Foot footOfPerpendicular(float x1, float y1, float x2, float y2, float cx, float cy)
 {
-    const float dx = x2 - x1;
-    const float dy = y2 - y1;
-    const float l2 = dx * dx + dy * dy;
-    Foot f{x1, y1, 0.0f, std::fabs(l2) <= epsilon};
-    if (!f.degenerate) {
-        const float k = dx * y2 - dy * x2;
-        const float m = dx * cx + dy * cy;
-        f.fx = (m * dx - k * dy) / l2;
-        f.fy = (m * dy + k * dx) / l2;
-    }
-    const double ex = double(f.fx) - double(cx);
-    const double ey = double(f.fy) - double(cy);
-    f.h = float(std::sqrt(ex * ex + ey * ey));
+    Foot f{x1, y1, 0.0f, false};
+    f.degenerate = !VelValue::perpendicularFoot(x1, y1, x2, y2, cx, cy, f.fx, f.fy);
+    f.h = VelValue::distanceInDouble(f.fx, f.fy, cx, cy);
     return f;
 }
 
@@ -105,25 +91,30 @@ QMap<QString, QVariant> crossingsMap(bool found, const CircleCrossings& c, const
 
 } // namespace
 
-float directionAngle(float x1, float y1, float x2, float y2)
+float directionAngle(float x1, float y1, float x2, float y2, const Turns& turns)
 {
     const float dY = -y2 - -y1;
     if (x1 == x2) {
         if (dY < 0)
-            return 4.712389f;
+            return turns.threeQuarters;
         if (dY > 0)
-            return 1.5707964f;
+            return turns.quarter;
         return 0.0f;
     }
     const float quotient = dY / (x2 - x1);
     const float t = float(std::atan(double(quotient)));
-    if (!std::isfinite(t))
-        return 0.0f;
     if (t > 0)
-        return dY > 0 ? t : float(t + pi);
+        return dY > 0 ? t : float(t + turns.halfSum);
     if (t == 0)
-        return x1 > x2 ? 3.1415927f : 0.0f;
-    return dY < 0 ? float(t + twoPi) : float(t + pi);
+        return x1 > x2 ? turns.half : 0.0f;
+    return dY < 0 ? float(t + turns.fullSum) : float(t + turns.halfSum);
+}
+
+// Only a quotient that is not a number leaves the arc tangent undefined.
+float directionAngle(float x1, float y1, float x2, float y2)
+{
+    const float a = directionAngle(x1, y1, x2, y2, exactTurns);
+    return std::isnan(a) ? 0.0f : a;
 }
 
 bool rayAndCircle(float x1, float y1, float x2, float y2, float cx, float cy, float r, CircleCrossings& out)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VelGlobal.h"
-
 #include <QFont>
 #include <QPainterPath>
 #include <QPointF>

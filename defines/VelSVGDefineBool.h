@@ -7,7 +7,7 @@ class VelSVGDefineDis;
 /// A condition of the template that guards drags: a point kept between two
 /// others, or a distance kept within bounds. It answers isSatisfiedRange()
 /// with the truth value of its last evaluation.
-class VEL_EXPORT VelSVGDefineBool : public VelSVGDefineElement
+class VelSVGDefineBool : public VelSVGDefineElement
 {
 public:
     /// Reads the arguments of "inSegment" or "satisfyRange" and evaluates.

@@ -1,8 +1,8 @@
 #include "VelSVGDefineCircle.h"
 
 #include "VelGeometry.h"
-#include "VelNumber.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 
 #include <cmath>
 
@@ -39,7 +39,7 @@ void VelSVGDefineCircle::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (velFinite(p.x(), p.y()))
+        if (VelValue::finite(p))
             centre = p;
         recaculate();
         return;
@@ -63,7 +63,7 @@ void VelSVGDefineCircle::recaculate()
 void VelSVGDefineCircle::editPosTran(QPointF offset)
 {
     const QPointF c = centre + offset;
-    if (velFinite(c.x(), c.y()))
+    if (VelValue::finite(c))
         centre = c;
 }
 
@@ -74,7 +74,7 @@ QPointF VelSVGDefineCircle::getDirPoint(QPointF current, QPointF requested)
     // The screen angle turns the other way in template coordinates (y down).
     const double theta = -double(t);
     const QPointF p(std::cos(theta) * radius + centre.x(), std::sin(theta) * radius + centre.y());
-    return velFinite(p.x(), p.y()) ? p : current;
+    return VelValue::finite(p) ? p : current;
 }
 
 void VelSVGDefineCircle::twoPoint()
@@ -82,7 +82,7 @@ void VelSVGDefineCircle::twoPoint()
     const QPointF c = argumentPosition(0);
     const QPointF p = argumentPosition(1);
     const float r = VelGeometry::pointDistance(p.x(), p.y(), c.x(), c.y());
-    if (!velFinite(c.x(), c.y()) || !std::isfinite(r))
+    if (!VelValue::finite(c) || !std::isfinite(r))
         return;
     centre = c;
     radius = r;

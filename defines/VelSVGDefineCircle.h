@@ -4,7 +4,7 @@
 
 /// A circular guide: a centre and a radius, fixed by "cx", "cy", "r" or
 /// computed by a method. Points dragged along it stay on the circle.
-class VEL_EXPORT VelSVGDefineCircle : public VelSVGDefineElement
+class VelSVGDefineCircle : public VelSVGDefineElement
 {
 public:
     /// Reads "cx", "cy", "r", then the method's arguments, and evaluates.

@@ -1,12 +1,11 @@
 #include "VelSVGDefineCustomizePoint.h"
 
-#include "VelNumber.h"
+#include "VelValue.h"
 
 VelSVGDefineCustomizePoint::VelSVGDefineCustomizePoint(VelVectorium* engine_, VelDisciplineItem* item_,
                                                        QDomElement element_)
     : VelSVGDefineElement(engine_, item_, element_)
-{
-}
+{}
 
 QVariant VelSVGDefineCustomizePoint::getParameters(QString name)
 {
@@ -19,7 +18,7 @@ void VelSVGDefineCustomizePoint::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (velFinite(p.x(), p.y()))
+        if (VelValue::finite(p))
             point = p;
         return;
     }

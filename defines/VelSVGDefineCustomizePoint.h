@@ -4,7 +4,7 @@
 
 /// A free point: no method of its own; its value is set only from outside
 /// through "Point", and a drag never moves it by itself.
-class VEL_EXPORT VelSVGDefineCustomizePoint : public VelSVGDefineElement
+class VelSVGDefineCustomizePoint : public VelSVGDefineElement
 {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "VelGeometry.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <algorithm>
@@ -102,6 +103,12 @@ bool VelSVGDefineDis::isSatisfiedRange()
     return true;
 }
 
+bool VelSVGDefineDis::distanceParameter(float& v) const
+{
+    v = value;
+    return true;
+}
+
 void VelSVGDefineDis::store(float result)
 {
     if (std::isfinite(result))
@@ -123,16 +130,10 @@ void VelSVGDefineDis::vertDis()
     const float ex = float(end.x()), ey = float(end.y());
     const float dx = ex - sx;
     const float dy = ey - sy;
-    const float l2 = dx * dx + dy * dy;
     float length = 0.0f;
-    if (l2 > VelGeometry::epsilon) {
-        // The foot of the perpendicular from P onto the line.
-        const float k = dx * ey - dy * ex;
-        const float m = dx * px + dy * py;
-        const double fx = double((m * dx - k * dy) / l2) - px;
-        const double fy = double((m * dy + k * dx) / l2) - py;
-        length = float(std::sqrt(fx * fx + fy * fy));
-    }
+    float fx = 0.0f, fy = 0.0f;
+    if (VelValue::perpendicularFoot(sx, sy, ex, ey, px, py, fx, fy))
+        length = VelValue::distanceInDouble(fx, fy, px, py);
     const float newSide = dy * px + (sx - ex) * py + (dx * ey - dy * ex);
     if (!std::isfinite(length) || !std::isfinite(newSide))
         return;
@@ -176,8 +177,8 @@ void VelSVGDefineDis::angleOfLine()
     const QPointF a = argumentPosition(0);
     const QPointF b = argumentPosition(1);
     float angle = VelGeometry::directionAngle(b.x(), b.y(), a.x(), a.y()) - baseAngle;
-    if (angle > 3.1415926f)
-        angle -= 6.2831852f;
+    if (angle > float(VelValue::templatePi))
+        angle -= float(VelValue::templateTwoPi);
     store(angle);
 }
 

@@ -4,7 +4,7 @@
 
 /// A scalar computed from other elements: a length, an angle or a ratio.
 /// "vertDis" and "twoPoint" also carry a range condition that a drag consults.
-class VEL_EXPORT VelSVGDefineDis : public VelSVGDefineElement
+class VelSVGDefineDis : public VelSVGDefineElement
 {
     Q_OBJECT
 
@@ -25,6 +25,8 @@ public:
 
     /// The distance, read by points, booleans and other distances.
     float getValue() const { return value; }
+    /// getValue().
+    bool distanceParameter(float& v) const override;
     /// "vertDis": the signed side of the position relative to the line.
     float getSide() const { return side; }
     /// "vertDis": the side recorded by "Side" or "Init".

@@ -133,6 +133,7 @@ const VelSVGRef& VelSVGDefineElement::ref(int index) const
 void VelSVGDefineElement::markIndexed(int index)
 {
     if (index < hotCount) {
+        hotNumber[index] = refs.at(index).number;
         if (refs.at(index).hasIndex)
             hotIndexed |= quint8(1u << index);
         else

@@ -11,7 +11,7 @@ class QPainter;
 
 /// Base of every definition: the method word, its argument strings ("para1"
 /// onward) and the evaluation protocol that the engine drives.
-class VEL_EXPORT VelSVGDefineElement : public VelSVGElement
+class VelSVGDefineElement : public VelSVGElement
 {
     Q_OBJECT
 
@@ -71,6 +71,11 @@ protected:
     VelSVGElement* argumentElement(int index) const;
     QPointF argumentPosition(int index) const;
     void argumentLine(int index, QPointF& start, QPointF& end) const;
+    /// ref(index).number, the argument read as a literal number.
+    float argumentNumber(int index) const
+    {
+        return index >= 0 && index < hotCount ? hotNumber[index] : ref(index).number;
+    }
 
     QString method;
     QStringList paras;
@@ -78,10 +83,12 @@ protected:
 
 private:
     /// The elements that the first arguments name, resolved at the engine's
-    /// index state `hotState` (0: not resolved). Evaluation reads them here,
-    /// beside the definition's other fields, rather than in the argument
-    /// list: on a large template that is half the memory that it touches.
-    static constexpr int hotCount = 2;
+    /// index state `hotState` (0: not resolved), and the arguments as
+    /// literal numbers. Evaluation reads them here, beside the definition's
+    /// other fields, rather than in the argument list: on a large template
+    /// that is half the memory that it touches. Three cover every method
+    /// with a distance or a number as its third argument.
+    static constexpr int hotCount = 3;
     bool hotResolved(int index) const;
     /// A changed argument: its kind noted, every hot entry resolved again.
     void markIndexed(int index);
@@ -90,4 +97,5 @@ private:
     QVector<VelSVGRef> refs;
     mutable quint64 hotState = 0;
     mutable VelSVGElement* hot[hotCount] = {};
+    float hotNumber[hotCount] = {};
 };

@@ -1,18 +1,9 @@
 #include "VelSVGDefineLine.h"
 
-#include "VelNumber.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 
 #include <cmath>
-
-namespace {
-
-bool finitePoint(const QPointF& p)
-{
-    return velFinite(p.x(), p.y());
-}
-
-} // namespace
 
 VelSVGDefineLine::VelSVGDefineLine(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method))
@@ -61,7 +52,7 @@ void VelSVGDefineLine::setParameters(QString name, QVariant value)
         bool ok = false;
         const int index = map.value(QStringLiteral("index")).toInt(&ok);
         const QPointF p = map.value(QStringLiteral("value1")).toPointF();
-        if (!ok || !finitePoint(p))
+        if (!ok || !VelValue::finite(p))
             return;
         if (index == 0)
             start = p;
@@ -82,7 +73,7 @@ void VelSVGDefineLine::editPosTran(QPointF offset)
 {
     const QPointF s = start + offset;
     const QPointF e = end + offset;
-    if (!finitePoint(s) || !finitePoint(e))
+    if (!VelValue::finite(s) || !VelValue::finite(e))
         return;
     start = s;
     end = e;
@@ -109,7 +100,7 @@ std::optional<QPointF> VelSVGDefineLine::parallelPoint(const QPointF& g1, const 
     } else {
         second = QPointF(-(b * (py + 20) + c) / a, py + 20);
     }
-    if (!finitePoint(second))
+    if (!VelValue::finite(second))
         return std::nullopt;
     return second;
 }
@@ -121,24 +112,19 @@ QPointF VelSVGDefineLine::getDirPoint(QPointF current, QPointF requested)
         return current;
     const float ax = float(current.x());
     const float ay = float(current.y());
-    const float qx = float(q->x());
-    const float qy = float(q->y());
-    const float dx = qx - ax;
-    const float dy = qy - ay;
-    const float l2 = dx * dx + dy * dy;
-    if (!(std::fabs(l2) > 1e-06f))
+    float fx = 0.0f, fy = 0.0f;
+    if (!VelValue::perpendicularFoot(ax, ay, float(q->x()), float(q->y()), float(requested.x()), float(requested.y()),
+                                     fx, fy))
         return current;
-    const float k = dx * qy - dy * qx;
-    const float m = dx * float(requested.x()) + dy * float(requested.y());
-    const QPointF foot((m * dx - k * dy) / l2, (m * dy + k * dx) / l2);
-    return finitePoint(foot) ? foot : current;
+    const QPointF foot(fx, fy);
+    return VelValue::finite(foot) ? foot : current;
 }
 
 void VelSVGDefineLine::lineWithTwoPt()
 {
     const QPointF s = argumentPosition(0);
     const QPointF e = argumentPosition(1);
-    if (!finitePoint(s) || !finitePoint(e))
+    if (!VelValue::finite(s) || !VelValue::finite(e))
         return;
     start = s;
     end = e;
@@ -149,7 +135,7 @@ void VelSVGDefineLine::lineWithTwoPt()
 void VelSVGDefineLine::lineWithPointAndDirection()
 {
     const QPointF p = argumentPosition(0);
-    if (!finitePoint(p))
+    if (!VelValue::finite(p))
         return;
     start = p;
     QPointF guideStart, guideEnd;

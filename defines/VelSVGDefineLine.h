@@ -6,7 +6,7 @@
 
 /// A straight guide given by two points, the direction running from start to
 /// end. Points use it as an argument and as a track for dragging.
-class VEL_EXPORT VelSVGDefineLine : public VelSVGDefineElement
+class VelSVGDefineLine : public VelSVGDefineElement
 {
 public:
     /// Reads the method's arguments and evaluates.

@@ -1,15 +1,13 @@
 #include "VelSVGDefineMatrix.h"
 
 #include "VelGeometry.h"
-#include "VelNumber.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <cmath>
 
 namespace {
-
-constexpr double pi = 3.141592653589793;
 
 // A "concat" re-evaluates its two matrices first. Within one outermost
 // evaluation no position changes, so a matrix that a chain reaches twice is
@@ -19,12 +17,6 @@ constexpr double pi = 3.141592653589793;
 thread_local quint64 currentPass = 0;
 thread_local int nesting = 0;
 constexpr int maxNesting = 256;
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
-           std::isfinite(m.dx()) && std::isfinite(m.dy());
-}
 
 } // namespace
 
@@ -82,7 +74,7 @@ bool VelSVGDefineMatrix::evaluate()
 
 void VelSVGDefineMatrix::store(const QMatrix& m)
 {
-    if (finiteMatrix(m))
+    if (VelValue::finite(m))
         matrix = m;
 }
 
@@ -98,14 +90,14 @@ void VelSVGDefineMatrix::recordAngle()
 void VelSVGDefineMatrix::recordPosition()
 {
     const QPointF p = argumentPosition(0);
-    if (velFinite(p.x(), p.y()))
+    if (VelValue::finite(p))
         startPosition = p;
 }
 
 void VelSVGDefineMatrix::recordVector()
 {
     const QPointF v = argumentPosition(1) - argumentPosition(0);
-    if (velFinite(v.x(), v.y()))
+    if (VelValue::finite(v))
         startVector = v;
 }
 
@@ -116,7 +108,7 @@ bool VelSVGDefineMatrix::rotate()
     const float a = VelGeometry::directionAngle(float(p1.x()), float(p1.y()), float(p2.x()), float(p2.y()));
     // QMatrix::rotate turns clockwise on the screen, the direction angle
     // counter-clockwise: hence the change of sign.
-    const float theta = -(a - startAngle) * 180.0f / float(pi);
+    const float theta = -(a - startAngle) * 180.0f / float(VelValue::pi);
     store(VelGeometry::rotationAbout(theta, p1));
     return true;
 }

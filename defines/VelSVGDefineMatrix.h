@@ -8,7 +8,7 @@
 /// shifts or scales by as much as its points have turned, moved or stretched
 /// since the definition was created, or chains two other matrices. A freshly
 /// loaded template therefore gives the identity.
-class VEL_EXPORT VelSVGDefineMatrix : public VelSVGDefineElement
+class VelSVGDefineMatrix : public VelSVGDefineElement
 {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelGeometry.h"
+#include "VelListReader.h"
 #include "VelNumber.h"
 #include "VelSVGBuild.h"
 #include "VelSVGDefineCircle.h"
@@ -9,36 +10,13 @@
 #include "VelSVGDefineLine.h"
 #include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-// The angle of the direction P1 -> P2 as "ArcPara" measures it: like
-// directionAngle, with the template's own rounded constants.
-float arcDirection(float x1, float y1, float x2, float y2)
-{
-    const float dY = -y2 - -y1;
-    if (x1 == x2) {
-        if (dY < 0)
-            return 4.7123889f;
-        if (dY > 0)
-            return 1.5707963f;
-        return 0.0f;
-    }
-    const float t = float(std::atan(double(dY / (x2 - x1))));
-    if (t > 0)
-        return dY > 0 ? t : t + 3.1415926f;
-    if (t == 0)
-        return x1 > x2 ? 3.1415926f : 0.0f;
-    return dY < 0 ? t + 6.2831852f : t + 3.1415926f;
-}
-
-} // namespace
 
 VelSVGDefinePoint::VelSVGDefinePoint(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method))
@@ -119,7 +97,7 @@ void VelSVGDefinePoint::recaculate()
 
 void VelSVGDefinePoint::store(const QPointF& value)
 {
-    if (velFinite(value.x(), value.y()))
+    if (VelValue::finite(value))
         point = value;
 }
 
@@ -130,17 +108,14 @@ VelSVGPartCircle* VelSVGDefinePoint::circle(int index) const
 
 bool VelSVGDefinePoint::distance(int index, float& value) const
 {
-    const VelSVGRef& argument = ref(index);
-    VelSVGElement* element = engine ? engine->resolve(argument) : nullptr;
+    // A distance answers through its virtual: a cast would read the
+    // element's meta-object data, another cache line on a large template.
+    VelSVGElement* element = argumentElement(index);
     if (!element) {
-        value = argument.number;
+        value = argumentNumber(index);
         return true;
     }
-    auto* dis = qobject_cast<VelSVGDefineDis*>(element);
-    if (!dis)
-        return false;
-    value = dis->getValue();
-    return true;
+    return element->distanceParameter(value);
 }
 
 bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& angle) const
@@ -152,7 +127,10 @@ bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& an
         return false;
     centre = c->getCentre();
     radius = c->getRadius();
-    angle = 6.2831852 - double(arcDirection(float(centre.x()), float(centre.y()), float(point.x()), float(point.y())));
+    // Measured with the template's rounded turns, as "ArcPara" always was.
+    angle = VelValue::templateTwoPi -
+            double(VelGeometry::directionAngle(float(centre.x()), float(centre.y()), float(point.x()), float(point.y()),
+                                               VelGeometry::templateTurns));
     return true;
 }
 
@@ -331,8 +309,10 @@ void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
     dirRef = VelSVGRef(dir);
     boolName = editor.attribute(QStringLiteral("bool"));
     boolRefs.clear();
-    for (const QStringRef& name : boolName.splitRef(QLatin1Char(','), Qt::SkipEmptyParts))
-        boolRefs.append(VelSVGRef(name.toString()));
+    velReadArguments(QStringRef(&boolName), [this](const QStringRef& name) {
+        if (!name.isEmpty())
+            boolRefs.append(VelSVGRef(name.toString()));
+    });
     results = VelSVGTool::parseEditActions(editor.attribute(QStringLiteral("result")));
 }
 
@@ -352,14 +332,17 @@ void VelSVGDefinePoint::readLiquidConnectRight(const QString& text)
 {
     liquidConnectRight.clear();
     // An item needs a key and at least one position to be anything but noise.
-    for (const QString& item : text.split(QLatin1Char(' '))) {
-        const QStringList parts = item.split(QLatin1Char('_'));
-        if (parts.size() != 2 || parts.at(0).isEmpty())
-            continue;
-        const QStringList positions = parts.at(1).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    velReadList(text, [this](const VelListItem& item) {
+        if (!item.hasArguments || item.moreParts || item.word.isEmpty())
+            return;
+        QStringList positions;
+        velReadArguments(item.arguments, [&positions](const QStringRef& position) {
+            if (!position.isEmpty())
+                positions.append(position.toString());
+        });
         if (!positions.isEmpty())
-            liquidConnectRight.insert(parts.at(0), positions);
-    }
+            liquidConnectRight.insert(item.word.toString(), positions);
+    });
     liquidRight.clear();
     for (auto it = liquidConnectRight.cbegin(); it != liquidConnectRight.cend(); ++it) {
         RightEdge edge{VelSVGRef(it.key()), {}};
@@ -372,10 +355,10 @@ void VelSVGDefinePoint::readLiquidConnectRight(const QString& text)
 QPointF VelSVGDefinePoint::editProcess(QPointF requested)
 {
     const QPointF before = point;
-    if (!engine || !velFinite(requested.x(), requested.y()))
+    if (!engine || !VelValue::finite(requested))
         return before;
     const QPointF target = guided(requested);
-    if (!velFinite(target.x(), target.y()))
+    if (!VelValue::finite(target))
         return before;
     const QPointF delta = target - point;
     for (const VelSVGTool::EditAction& action : qAsConst(results))
@@ -431,7 +414,7 @@ QStringList VelSVGDefinePoint::unsatisfiedRanges()
 void VelSVGDefinePoint::editPosTran(QPointF offset)
 {
     const QPointF moved = point + offset;
-    if (!velFinite(moved.x(), moved.y()))
+    if (!VelValue::finite(moved))
         return;
     point = moved;
     writeBack();
@@ -446,7 +429,7 @@ void VelSVGDefinePoint::assignValue(VelSVGElement* source)
     if (value.userType() != QMetaType::QPointF)
         return;
     const QPointF p = value.toPointF();
-    if (!velFinite(p.x(), p.y()))
+    if (!VelValue::finite(p))
         return;
     point = p;
     writeBack();
@@ -456,7 +439,7 @@ void VelSVGDefinePoint::changeValue(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (!velFinite(p.x(), p.y()))
+        if (!VelValue::finite(p))
             return;
         point = p;
         writeBack();
@@ -510,21 +493,12 @@ void VelSVGDefinePoint::buildOtherInfo(QJsonObject)
         updateLiquid(item->matrix());
 }
 
-namespace {
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
-}
-
-} // namespace
-
 // The liquid of the build: its outline's box under the matrix, with the top at
 // this point, the bottom at "liquidBottom" if given, and the right edge drawn
 // in where a "liquidConnectRight" key lies above the surface.
 void VelSVGDefinePoint::updateLiquid(const QMatrix& matrix)
 {
-    if (!engine || !item || !finiteMatrix(matrix))
+    if (!engine || !item || !VelValue::finite(matrix))
         return;
     VelSVGBuild* build = engine->getComponent(liquidBuild);
     if (!build)
@@ -558,8 +532,8 @@ void VelSVGDefinePoint::updateLiquid(const QMatrix& matrix)
     }
     const QRectF liquid(QPointF(left, top), QPointF(right, bottom));
     const QMatrix transform = item->matrix().inverted() * item->getDataMatirx();
-    if (!velFinite(liquid.left(), liquid.top()) || !velFinite(liquid.right(), liquid.bottom()) ||
-        !finiteMatrix(transform))
+    if (!VelValue::finite(liquid.left(), liquid.top()) || !VelValue::finite(liquid.right(), liquid.bottom()) ||
+        !VelValue::finite(transform))
         return;
     build->setLiquidInfo(id, liquid, transform);
 }

@@ -17,7 +17,7 @@ struct CircleCrossings;
 /// A point computed by a named method from other elements: middles,
 /// crossings of lines, rays and circles, points at a distance, rotations.
 /// A method without an answer leaves the point where it was.
-class VEL_EXPORT VelSVGDefinePoint : public VelSVGDefineElement
+class VelSVGDefinePoint : public VelSVGDefineElement
 {
     Q_OBJECT
 

@@ -1,8 +1,8 @@
 #include "VelSVGDefineText.h"
 
 #include "VelDisciplineItem.h"
-#include "VelNumber.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -102,7 +102,7 @@ void VelSVGDefineText::setParameters(QString name, QVariant value)
         recaculate();
     } else if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (velFinite(p.x(), p.y()))
+        if (VelValue::finite(p))
             position = p;
     } else if (name == QLatin1String("Text")) {
         if (methodEntry)
@@ -151,7 +151,7 @@ void VelSVGDefineText::anchorAtNumbers()
 void VelSVGDefineText::anchorAtPosition()
 {
     const QPointF p = VelSVGTool::getPosition(engine, ref(0));
-    if (velFinite(p.x(), p.y()))
+    if (VelValue::finite(p))
         position = p;
 }
 

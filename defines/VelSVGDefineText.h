@@ -14,7 +14,7 @@
 /// ("samePoint"), so that it follows the point it names. It is drawn either
 /// as an outline that transforms with the item or as upright glyphs at the
 /// item's mapping of its anchor ("bAllowScale").
-class VEL_EXPORT VelSVGDefineText : public VelSVGDefineElement
+class VelSVGDefineText : public VelSVGDefineElement
 {
 public:
     /// A label longer than this is cut to it (its first characters are drawn).

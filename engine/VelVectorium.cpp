@@ -21,6 +21,7 @@
 #include "VelSVGPartSingleline.h"
 #include "VelSVGTool.h"
 #include "VelTypeIndex.h"
+#include "VelValue.h"
 
 #include <QPainter>
 
@@ -103,19 +104,25 @@ QString lookupId(const QString& id, bool exact)
 // A large template does not fit the caches, and the definitions, each in
 // its own allocation, are not where the processor looks ahead: evaluation
 // asks for the memory of the definition this many places further on. An
-// evaluation reads the first two cache lines of a definition (its class,
-// method, resolved arguments and value, see VelSVGDefineElement).
+// evaluation reads the first 168 bytes of a definition (its class, method,
+// resolved arguments and value, see VelSVGDefineElement); an allocation is
+// only 16-byte aligned, so they span three or four cache lines, and every
+// one of them is asked for.
 constexpr int prefetchDistance = 8;
+constexpr int hotBytes = 168;
+constexpr int cacheLine = 64;
 
 inline void prefetchDefinition(const void* definition)
 {
     const char* p = static_cast<const char*>(definition);
 #if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(p);
-    __builtin_prefetch(p + 64);
+    for (int offset = 0; offset < hotBytes; offset += cacheLine)
+        __builtin_prefetch(p + offset);
+    __builtin_prefetch(p + hotBytes - 1);
 #elif defined(_MSC_VER) && (defined(_M_X64) || defined(_M_IX86))
-    _mm_prefetch(p, _MM_HINT_T0);
-    _mm_prefetch(p + 64, _MM_HINT_T0);
+    for (int offset = 0; offset < hotBytes; offset += cacheLine)
+        _mm_prefetch(p + offset, _MM_HINT_T0);
+    _mm_prefetch(p + hotBytes - 1, _MM_HINT_T0);
 #else
     Q_UNUSED(p);
 #endif
@@ -655,20 +662,9 @@ bool VelVectorium::hidesMarker(const QString& type, const QString& id) const
 
 namespace {
 
-bool finitePoint(QPointF p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
 bool holdsMatrix(const QVariant& value)
 {
     return value.userType() == QMetaType::QMatrix;
-}
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
-           std::isfinite(m.dx()) && std::isfinite(m.dy());
 }
 
 } // namespace
@@ -711,7 +707,7 @@ bool VelVectorium::toTemplate(const QMatrix& matrix, QPointF& point) const
             return false;
         p = inverse.map(p);
     }
-    if (!finitePoint(p))
+    if (!VelValue::finite(p))
         return false;
     point = p;
     return true;
@@ -722,7 +718,7 @@ bool VelVectorium::dragStep(const QString& name, QPointF point)
     refusal.clear();
     auto* define = qobject_cast<VelSVGDefineElement*>(getObj(name, false));
     stepTaken = false;
-    if (!define || !finitePoint(point))
+    if (!define || !VelValue::finite(point))
         return false;
     const QPointF undo = define->editProcess(point);
     recaculateAll();
@@ -797,7 +793,7 @@ QVariant VelVectorium::setParameters(QMatrix matrix, QString name, QVariant valu
     QMatrix m = value.value<QMatrix>();
     if (name == QLatin1String("DataMatrix"))
         m = matrix * m;
-    if (!finiteMatrix(m))
+    if (!VelValue::finite(m))
         return QVariant();
     const QVariant passed = QVariant::fromValue(m);
     for (VelSVGBuild* build : qAsConst(builds)) {
@@ -817,7 +813,7 @@ void VelVectorium::initControlPoints(QJsonArray& positions, float dx, float dy, 
         if (k < editors.size())
             define = qobject_cast<VelSVGDefineElement*>(getObj(editors.at(k)->getId(), false));
         const QPointF current = define ? define->getParameters(QStringLiteral("Point")).toPointF() : QPointF();
-        if (!finitePoint(p)) {
+        if (!VelValue::finite(p)) {
             // No finite position to replay: the control point stays, and the
             // list records where it is.
             points.append(current);

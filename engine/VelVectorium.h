@@ -148,7 +148,6 @@ private:
 
     void loadContent(QDomElement parent, VelSVGPartGroup* group);
     void loadLogicContent(QDomElement logic);
-    VelSVGPartElement* createPart(const QDomElement& element) const;
     void addPart(VelSVGPartElement* part, VelSVGPartGroup* group);
     void addDefine(VelSVGElement* define);
 
@@ -176,7 +175,6 @@ private:
     /// The entry removed (rank 0 and no element when there was none).
     IndexEntry indexRemove(VelSVGElement* element, const QString& id);
     void editorIndexInsert(VelSVGElement* element);
-    void editorIndexRemoveFirst(VelSVGElement* element, const QString& id);
     void editorIndexRebuild();
     /// Gives the id index a state never used before by any engine, which
     /// makes every reference resolved against an earlier state look again;

@@ -1,9 +1,9 @@
 #include "VelDisciplineItem.h"
 
 #include "VelGeometry.h"
-#include "VelNumber.h"
 #include "VelSVGElement.h"
 #include "VelTransformCode.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QColor>
@@ -20,7 +20,7 @@
 namespace {
 
 // The framework converts between radians and degrees with this value.
-constexpr double pi = 3.1415926;
+constexpr double pi = VelValue::templatePi;
 
 // A turn in radians as degrees for the graphics-item matrix. Whole turns go
 // first: a finite float angle beyond about 5.9e36 would overflow the float.
@@ -70,11 +70,6 @@ bool usableCoordinate(double v)
 bool usablePoint(const QPointF& p)
 {
     return usableCoordinate(p.x()) && usableCoordinate(p.y());
-}
-
-bool finiteMatrix(const QMatrix& m)
-{
-    return velFinite(m.m11(), m.m12()) && velFinite(m.m21(), m.m22()) && velFinite(m.dx(), m.dy());
 }
 
 // Every entry of the placement and the corners of the box within the
@@ -417,7 +412,7 @@ QVariant VelDisciplineItem::setParameters(const QString& name, const QVariant& v
     QVariant passed = value;
     if (value.userType() == QMetaType::QMatrix) {
         const QMatrix m = value.value<QMatrix>();
-        if (!finiteMatrix(m))
+        if (!VelValue::finite(m))
             return QVariant();
         if (name == QLatin1String("Matrix"))
             setMatrix(m);
@@ -569,7 +564,7 @@ void VelDisciplineItem::directCreateItem(QMap<QString, QVariant>)
 void VelDisciplineItem::translate(float dx, float dy)
 {
     const ChangeScope scope(this);
-    if (!velFinite(dx, dy))
+    if (!VelValue::finite(dx, dy))
         return;
     // A scene's index must hear of the change while the old box still holds.
     prepareGeometryChange();
@@ -634,8 +629,7 @@ bool VelDisciplineItem::keepUsablePlacement(const Placement& before)
 void VelDisciplineItem::setTransformInfo(float angle, QMatrix m, QRectF box)
 {
     const ChangeScope scope(this);
-    if (!std::isfinite(angle) || !finiteMatrix(m) || !m.isInvertible() || !velFinite(box.x(), box.y()) ||
-        !velFinite(box.width(), box.height()))
+    if (!std::isfinite(angle) || !VelValue::finite(m) || !m.isInvertible() || !VelValue::finite(box))
         return;
     prepareGeometryChange();
     dataMatrix = m;
@@ -893,7 +887,7 @@ QPointF VelDisciplineItem::controlPoint(const QString& name) const
 
 bool VelDisciplineItem::moveControlPoint(const QString& name, const QPointF& scenePosition)
 {
-    if (!engine || !velFinite(scenePosition.x(), scenePosition.y()) || !name.contains(QLatin1String("DEP")) ||
+    if (!engine || !VelValue::finite(scenePosition) || !name.contains(QLatin1String("DEP")) ||
         !controlPoints().contains(name))
         return false;
     const QPointF board = matrix().map(mapFromScene(scenePosition));

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VelGlobal.h"
-
 #include <QList>
 #include <QMap>
 #include <QPointF>
@@ -25,7 +23,7 @@
 /// fewer than two numbers adds nothing, a C or c drops a trailing unpaired
 /// number and adds nothing with fewer than three pairs. So every index in
 /// an operation names a point that exists, and every curve has three.
-class VEL_EXPORT VelPathDataReader
+class VelPathDataReader
 {
 public:
     /// The drawing operations of a path.

@@ -54,6 +54,11 @@ const QVector<QPointF>* VelSVGElement::pointsParameter() const
     return nullptr;
 }
 
+bool VelSVGElement::distanceParameter(float&) const
+{
+    return false;
+}
+
 float VelSVGElement::readFloat(const QString& name) const
 {
     return velToFloat(element.attribute(name));

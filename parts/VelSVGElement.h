@@ -57,6 +57,9 @@ public:
     virtual bool lineParameter(QPointF& start, QPointF& end) const;
     /// See pointParameter().
     virtual const QVector<QPointF>* pointsParameter() const;
+    /// The value of a distance definition, which methods read as a length;
+    /// false for every other element.
+    virtual bool distanceParameter(float& value) const;
 
     /// The element's id.
     const QString& getId() const { return id; }

@@ -1,6 +1,6 @@
 #include "VelSVGPartCircle.h"
 
-#include "VelNumber.h"
+#include "VelValue.h"
 
 #include <cmath>
 
@@ -25,7 +25,7 @@ void VelSVGPartCircle::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (value.canConvert<QPointF>() && velFinite(p.x(), p.y()))
+        if (value.canConvert<QPointF>() && VelValue::finite(p))
             centre = p;
         return;
     }
@@ -42,7 +42,7 @@ void VelSVGPartCircle::setParameters(QString name, QVariant value)
 void VelSVGPartCircle::editPosTran(QPointF offset)
 {
     const QPointF moved = centre + offset;
-    if (velFinite(moved.x(), moved.y()))
+    if (VelValue::finite(moved))
         centre = moved;
 }
 

@@ -4,7 +4,7 @@
 
 /// A "circle": centre and radius, parameters "Point" and "Radius". Its object
 /// name "VelSVGPartCircle" is the type tag by which definitions find circles.
-class VEL_EXPORT VelSVGPartCircle : public VelSVGPartElement
+class VelSVGPartCircle : public VelSVGPartElement
 {
     Q_OBJECT
 

@@ -1,7 +1,7 @@
 #include "VelSVGPartElement.h"
 
 #include "VelDisciplineItem.h"
-#include "VelOutlineStroke.h"
+#include "VelPainting.h"
 
 #include <QPainter>
 #include <QPen>
@@ -34,15 +34,9 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
     if (!painter || !item)
         return;
     const QPainterPath mapped = item->getDataMatirx().map(*path);
-    painter->save();
-    painter->setRenderHint(QPainter::Antialiasing, true);
-    // Fewer than three elements enclose nothing that a fill could cover.
-    if (fillColor.isValid() && mapped.elementCount() >= 3)
-        painter->fillPath(mapped, QBrush(fillColor));
+    QPen pen;
+    pen.setColor(drawColor);
     if (drawColor.isValid()) {
-        const QPen previous = painter->pen();
-        QPen pen;
-        pen.setColor(drawColor);
         pen.setStyle(item->getPenStyle(id));
         pen.setWidth(item->getWidthInfo(id));
         if (item->getParameters(QStringLiteral("bFlatLine")).toBool()) {
@@ -52,9 +46,7 @@ void VelSVGPartElement::paint(QPainter* painter, const QStyleOptionGraphicsItem*
             pen.setCapStyle(Qt::RoundCap);
             pen.setJoinStyle(Qt::RoundJoin);
         }
-        painter->setPen(pen);
-        VelOutlineStroke::draw(painter, mapped);
-        painter->setPen(previous);
     }
-    painter->restore();
+    VelPainting::fillThenStroke(painter, mapped, fillColor, pen, VelPainting::FillRule::Enclosing,
+                                VelPainting::OutlineBrush::Painter);
 }

@@ -14,7 +14,7 @@ class VelSVGPartGroup;
 
 /// Base of the drawing parts: a matrix set by edit actions, the group that
 /// holds the part, and the painter path that the last build produced.
-class VEL_EXPORT VelSVGPartElement : public VelSVGElement
+class VelSVGPartElement : public VelSVGElement
 {
     Q_OBJECT
 
@@ -30,8 +30,8 @@ public:
     /// builds nothing and returns null.
     virtual QPainterPath* buildProcess(QMatrix matrix);
     /// Fills and strokes the current path in item coordinates; an invalid colour leaves that out.
-    virtual void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget,
-                       QColor drawColor, QColor fillColor, bool flag);
+    virtual void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget, QColor drawColor,
+                       QColor fillColor, bool flag);
 
     /// The matrix that builds pass to buildProcess().
     const QMatrix& getMatrix() const { return matrix; }

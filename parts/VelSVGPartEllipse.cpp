@@ -1,6 +1,6 @@
 #include "VelSVGPartEllipse.h"
 
-#include "VelNumber.h"
+#include "VelValue.h"
 
 VelSVGPartEllipse::VelSVGPartEllipse(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
@@ -21,7 +21,7 @@ void VelSVGPartEllipse::setParameters(QString name, QVariant value)
 {
     if (name == QLatin1String("Point")) {
         const QPointF p = value.toPointF();
-        if (value.canConvert<QPointF>() && velFinite(p.x(), p.y()))
+        if (value.canConvert<QPointF>() && VelValue::finite(p))
             centre = p;
         return;
     }
@@ -31,7 +31,7 @@ void VelSVGPartEllipse::setParameters(QString name, QVariant value)
 void VelSVGPartEllipse::editPosTran(QPointF offset)
 {
     const QPointF moved = centre + offset;
-    if (velFinite(moved.x(), moved.y()))
+    if (VelValue::finite(moved))
         centre = moved;
 }
 

@@ -4,7 +4,7 @@
 
 /// An "ellipse": centre and two radii; parameter "Point" (the radii are set
 /// through the accessors by edit actions, not by parameter).
-class VEL_EXPORT VelSVGPartEllipse : public VelSVGPartElement
+class VelSVGPartEllipse : public VelSVGPartElement
 {
     Q_OBJECT
 

@@ -7,7 +7,7 @@
 /// A "g" of the template. It holds its children in template order but owns
 /// none of them: the engine releases every part, at any depth. A group builds
 /// no outline and does not pass its matrix on.
-class VEL_EXPORT VelSVGPartGroup : public VelSVGPartElement
+class VelSVGPartGroup : public VelSVGPartElement
 {
     Q_OBJECT
 

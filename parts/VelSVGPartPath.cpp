@@ -1,16 +1,7 @@
 #include "VelSVGPartPath.h"
 
-#include "VelNumber.h"
 #include "VelSVGPointList.h"
-
-namespace {
-
-bool isFinite(const QPointF& p)
-{
-    return velFinite(p.x(), p.y());
-}
-
-} // namespace
+#include "VelValue.h"
 
 VelSVGPartPath::VelSVGPartPath(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
@@ -37,11 +28,11 @@ void VelSVGPartPath::setParameters(QString name, QVariant value)
 
 void VelSVGPartPath::editPosTran(QPointF offset)
 {
-    if (!isFinite(offset))
+    if (!VelValue::finite(offset))
         return;
     for (QPointF& point : points) {
         const QPointF moved = point + offset;
-        if (isFinite(moved))
+        if (VelValue::finite(moved))
             point = moved;
     }
 }
@@ -58,7 +49,7 @@ QPainterPath* VelSVGPartPath::buildProcess(QMatrix m)
         switch (operation.op) {
         case Op::Move: {
             const QPointF p = m.map(points.at(operation.first));
-            if (!isFinite(p))
+            if (!VelValue::finite(p))
                 break;
             start = p;
             out->moveTo(p);
@@ -66,7 +57,7 @@ QPainterPath* VelSVGPartPath::buildProcess(QMatrix m)
         }
         case Op::Line: {
             const QPointF p = m.map(points.at(operation.first));
-            if (isFinite(p))
+            if (VelValue::finite(p))
                 out->lineTo(p);
             break;
         }
@@ -74,7 +65,7 @@ QPainterPath* VelSVGPartPath::buildProcess(QMatrix m)
             const QPointF c1 = m.map(points.at(operation.first));
             const QPointF c2 = m.map(points.at(operation.first + 1));
             const QPointF end = m.map(points.at(operation.first + 2));
-            if (isFinite(c1) && isFinite(c2) && isFinite(end))
+            if (VelValue::finite(c1) && VelValue::finite(c2) && VelValue::finite(end))
                 out->cubicTo(c1, c2, end);
             break;
         }

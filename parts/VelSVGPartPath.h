@@ -12,7 +12,7 @@
 /// can move single points by index ("PointIndex") and the next build draws
 /// the changed outline. Its object name "VelSVGPartPath" is the type tag by
 /// which definitions find paths.
-class VEL_EXPORT VelSVGPartPath : public VelSVGPartElement
+class VelSVGPartPath : public VelSVGPartElement
 {
     Q_OBJECT
 

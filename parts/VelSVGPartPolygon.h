@@ -4,7 +4,7 @@
 
 /// A "polygon": a polyline closed by a segment back to its first point. Its
 /// points are not exposed as parameters: only "ID" is answered.
-class VEL_EXPORT VelSVGPartPolygon : public VelSVGPartPolyline
+class VelSVGPartPolygon : public VelSVGPartPolyline
 {
     Q_OBJECT
 

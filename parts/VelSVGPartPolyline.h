@@ -6,7 +6,7 @@
 
 /// A "polyline": the points of its "points" attribute as a point list
 /// ("Points", "PointIndex").
-class VEL_EXPORT VelSVGPartPolyline : public VelSVGPartElement
+class VelSVGPartPolyline : public VelSVGPartElement
 {
     Q_OBJECT
 

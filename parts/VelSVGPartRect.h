@@ -5,7 +5,7 @@
 #include <QRectF>
 
 /// A "rect". It has no parameters of its own and does not move.
-class VEL_EXPORT VelSVGPartRect : public VelSVGPartElement
+class VelSVGPartRect : public VelSVGPartElement
 {
     Q_OBJECT
 

@@ -5,7 +5,7 @@
 #include <QVector>
 
 /// A "line": its two end points as a point list ("Points", "PointIndex").
-class VEL_EXPORT VelSVGPartSingleline : public VelSVGPartElement
+class VelSVGPartSingleline : public VelSVGPartElement
 {
     Q_OBJECT
 

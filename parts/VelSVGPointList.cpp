@@ -1,6 +1,6 @@
 #include "VelSVGPointList.h"
 
-#include "VelNumber.h"
+#include "VelValue.h"
 
 #include <QMap>
 
@@ -24,7 +24,7 @@ bool VelSVGPointList::setParameter(QVector<QPointF>& points, const QString& name
     if (index < 0 || index >= points.size() || !point.canConvert<QPointF>())
         return true;
     const QPointF p = point.toPointF();
-    if (velFinite(p.x(), p.y()))
+    if (VelValue::finite(p))
         points[index] = p;
     return true;
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VelGlobal.h"
-
 #include <QPointF>
 #include <QString>
 #include <QVariant>
@@ -10,7 +8,7 @@
 /// The named parameters of the parts that keep a list of points (line,
 /// polyline, path): "Points" reads the whole list, "PointIndex" replaces one
 /// point. Written once so that the three parts cannot drift apart.
-class VEL_EXPORT VelSVGPointList
+class VelSVGPointList
 {
 public:
     VelSVGPointList() = delete;

@@ -12,6 +12,7 @@
 #include "VelSVGDefineMatrix.h"
 #include "VelSVGDefinePoint.h"
 #include "VelSVGPartElement.h"
+#include "VelValue.h"
 #include "VelVectorium.h"
 
 #include <QMatrix>
@@ -23,21 +24,7 @@
 
 namespace finitecheck {
 
-inline bool finite(const QPointF& p)
-{
-    return std::isfinite(p.x()) && std::isfinite(p.y());
-}
-
-inline bool finite(const QMatrix& m)
-{
-    return std::isfinite(m.m11()) && std::isfinite(m.m12()) && std::isfinite(m.m21()) && std::isfinite(m.m22()) &&
-           std::isfinite(m.dx()) && std::isfinite(m.dy());
-}
-
-inline bool finite(const QRectF& r)
-{
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
-}
+using VelValue::finite;
 
 inline bool definitionFinite(VelSVGElement* element)
 {

@@ -7,6 +7,7 @@
 #include "VelSVGDefineCircle.h"
 #include "VelSVGDefineLine.h"
 #include "VelSVGTool.h"
+#include "VelValue.h"
 
 using definetest::logic;
 using definetest::movablePoint;
@@ -391,7 +392,7 @@ void tst_DefineLine::nonFiniteValuesAreRefused()
     QCOMPARE(line->getEnd(), QPointF(10, 0));
     const QPointF huge(3e38, 3e38);
     const QPointF answer = line->getDirPoint(huge, QPointF(-3e38, 0));
-    QVERIFY(velFinite(answer.x(), answer.y()));
+    QVERIFY(VelValue::finite(answer));
 }
 
 QTEST_MAIN(tst_DefineLine)

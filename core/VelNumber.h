@@ -65,9 +65,3 @@ inline float velToFloat(const QString& text)
     const float v = text.toFloat();
     return std::isfinite(v) ? v : 0.0f;
 }
-
-/// Whether both coordinates are finite.
-inline bool velFinite(double x, double y)
-{
-    return std::isfinite(x) && std::isfinite(y);
-}
