@@ -2695,6 +2695,8 @@ void tst_VelBoard::highContrastHandles()
     QApplication::setPalette(original);
     QCOMPARE(picture.pixelColor(20, 20), QColor(0, 255, 255));
     QVERIFY(!VelBoardHandles::highContrast());
+}
+
 void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -2750,7 +2752,8 @@ void tst_VelBoard::boardOfManyUnknownTypes()
     QVector<VelBoardRecord> records(count);
     for (int i = 0; i < count; ++i) {
         records[i].type = QStringLiteral("Unknown%1").arg(i / 2); // each type twice
-        records[i].state = QJsonObject{{QStringLiteral("Plinth_BoundingBox"), QJsonArray{i % 100 * 10, i / 100 * 10, 8, 8}}};
+        records[i].state =
+            QJsonObject{{QStringLiteral("Plinth_BoundingBox"), QJsonArray{i % 100 * 10, i / 100 * 10, 8, 8}}};
     }
     const QString path = files->filePath(QStringLiteral("strangers.json"));
     QVERIFY(replaceFile(path, VelBoardFile::toJson(records)));

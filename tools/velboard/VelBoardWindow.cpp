@@ -526,12 +526,10 @@ void VelBoardWindow::useCollections()
     const QStringList kept = boardScene->rebuildAll();
     QStringList notes;
     if (!kept.isEmpty())
-        notes.append(tr("The collections have no %1 any more; those items stay as they were.")
-                         .arg(someNames(kept)));
+        notes.append(tr("The collections have no %1 any more; those items stay as they were.").arg(someNames(kept)));
     const QStringList missing = missingTypes();
     if (!missing.isEmpty())
-        notes.append(tr("No open collection has %1; those items are kept as placeholders.")
-                         .arg(someNames(missing)));
+        notes.append(tr("No open collection has %1; those items are kept as placeholders.").arg(someNames(missing)));
     for (const QString& type : collections->replacedTypes())
         notes.append(tr("%1 is taken from %2.").arg(type, QFileInfo(collections->sourceOf(type)).fileName()));
     if (!notes.isEmpty())
@@ -711,8 +709,7 @@ bool VelBoardWindow::openBoard(const QString& path, QString* error)
     rememberRecent(path);
     const QStringList missing = missingTypes();
     if (!missing.isEmpty())
-        report(tr("No open collection has %1; those items are kept as placeholders.")
-                   .arg(someNames(missing)));
+        report(tr("No open collection has %1; those items are kept as placeholders.").arg(someNames(missing)));
     updateTitle();
     return true;
 }

@@ -7,8 +7,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QXmlStreamReader>
 #include <QSet>
+#include <QXmlStreamReader>
 
 namespace {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QCoreApplication>
 #include "VelDocumentScreen.h"
 #include "VelTypeIndex.h"
+#include <QCoreApplication>
 
 #include <QDomDocument>
 #include <QDomElement>
