@@ -75,7 +75,9 @@ QStringList typesOf(const QDomDocument& document)
     return types;
 }
 
-// The saved state of a new item of `type`, about 110 board units tall, at `at`.
+// The saved state of a new item of `type`, at most 80 board units across, at
+// `at`: inside its grid cell, so that neighbours keep out of the area a drag
+// repaints.
 std::optional<VelBoardRecord> sampleRecord(Plinth::VelPlugin* plugin, const QString& type, const QPointF& at)
 {
     IVelPrimitiveItem* slot = nullptr;
@@ -87,7 +89,7 @@ std::optional<VelBoardRecord> sampleRecord(Plinth::VelPlugin* plugin, const QStr
     const QRectF box = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
     if (box.isEmpty())
         return std::nullopt;
-    const float factor = float(110 / std::max(box.width(), box.height()));
+    const float factor = float(80 / std::max(box.width(), box.height()));
     item->scale(box.center(), factor, factor);
     const QRectF scaled = item->getParameters(QStringLiteral("BoundingBox")).toRectF();
     item->translate(float(at.x() - scaled.left()), float(at.y() - scaled.top()));
