@@ -2095,6 +2095,10 @@ void tst_VelBoard::clipboardIgnoresForeignText_data()
         << R"({"velboard-items": 1, "items": [{"type": "x", "state": {}}]})" << 0;
     QTest::newRow("one good item among bad ones")
         << R"({"velboard-items": 1, "items": [7, {"type": ""}, {"type": "VelChemistryShaobei", "state": {}}]})" << 1;
+    QTest::newRow("locked flag that a board file refuses")
+        << R"({"velboard-items": 1, "items": [{"type": "VelChemistryShaobei", "locked": "no", "state": {}},)"
+           R"( {"type": "VelChemistryShaobei", "locked": false, "state": {}}]})"
+        << 1;
 }
 
 void tst_VelBoard::clipboardIgnoresForeignText()

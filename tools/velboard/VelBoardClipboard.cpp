@@ -1,5 +1,7 @@
 #include "VelBoardClipboard.h"
 
+#include "VelBoardFile.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -9,9 +11,6 @@ namespace {
 
 const QString formatKey = QStringLiteral("velboard-items");
 const QString itemsKey = QStringLiteral("items");
-const QString typeKey = QStringLiteral("type");
-const QString stateKey = QStringLiteral("state");
-const QString lockedKey = QStringLiteral("locked");
 constexpr int formatVersion = 1;
 
 } // namespace
@@ -24,14 +23,9 @@ QString VelBoardClipboard::mimeType()
 QByteArray VelBoardClipboard::toJson(const QVector<VelBoardRecord>& records)
 {
     QJsonArray items;
-    for (const VelBoardRecord& record : records) {
-        // An item's own keys travel with it, as a board file keeps them.
-        QJsonObject item = record.extra;
-        item.insert(typeKey, record.type);
-        item.insert(lockedKey, record.locked);
-        item.insert(stateKey, record.state);
-        items.append(item);
-    }
+    // An item's own keys travel with it, as a board file keeps them.
+    for (const VelBoardRecord& record : records)
+        items.append(VelBoardFile::itemJson(record));
     return QJsonDocument(QJsonObject{{formatKey, formatVersion}, {itemsKey, items}}).toJson(QJsonDocument::Compact);
 }
 
@@ -46,17 +40,10 @@ QVector<VelBoardRecord> VelBoardClipboard::fromJson(const QByteArray& json)
     for (const QJsonValue& value : items) {
         if (records.size() >= maxItems)
             break;
-        const QJsonObject item = value.toObject();
-        const QString type = item.value(typeKey).toString();
-        if (type.isEmpty() || !item.value(stateKey).isObject())
-            continue;
+        // What a board file would refuse is left out; the rest is pasted.
         VelBoardRecord record;
-        record.type = type;
-        record.state = item.value(stateKey).toObject();
-        record.locked = item.value(lockedKey).toBool();
-        record.extra = item;
-        for (const QString& key : {typeKey, lockedKey, stateKey})
-            record.extra.remove(key);
+        if (!VelBoardFile::readItem(value, records.size(), &record, nullptr))
+            continue;
         records.append(record);
     }
     return records;

@@ -38,8 +38,9 @@ void setError(QString* error, const QString& message)
         *error = message;
 }
 
-// One entry of "items"; false with a message when it is not an item.
-bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* error)
+} // namespace
+
+bool VelBoardFile::readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* error)
 {
     const QJsonObject object = value.toObject();
     const QJsonValue type = object.value(typeKey);
@@ -71,18 +72,21 @@ bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* 
     return true;
 }
 
-} // namespace
+QJsonObject VelBoardFile::itemJson(const VelBoardRecord& record)
+{
+    // An item's own keys are written back; the format's own keys win.
+    QJsonObject item = record.extra;
+    item.insert(typeKey, record.type);
+    item.insert(lockedKey, record.locked);
+    item.insert(stateKey, record.state);
+    return item;
+}
 
 QByteArray VelBoardFile::toJson(const QVector<VelBoardRecord>& records, const QJsonObject& top)
 {
     QJsonArray items;
-    for (const VelBoardRecord& record : records) {
-        QJsonObject item = record.extra;
-        item.insert(typeKey, record.type);
-        item.insert(lockedKey, record.locked);
-        item.insert(stateKey, record.state);
-        items.append(item);
-    }
+    for (const VelBoardRecord& record : records)
+        items.append(itemJson(record));
     QJsonObject root = top;
     root.insert(formatKey, formatName);
     root.insert(versionKey, version);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QString>
 #include <QVector>
 
@@ -35,6 +36,10 @@ public:
     // unless the whole text is a board of this version or an older one.
     static bool fromJson(const QByteArray& text, QVector<VelBoardRecord>* records, QString* error,
                          QJsonObject* top = nullptr);
+    // One entry of "items", as the file and the clipboard hold it.
+    static QJsonObject itemJson(const VelBoardRecord& record);
+    // False with a message naming entry `index` when `value` is not an item.
+    static bool readItem(const QJsonValue& value, int index, VelBoardRecord* out, QString* error);
 
     // Writes the whole file or nothing: a short write, a failed flush or a
     // failed commit (the disk is full, the sync fails) leaves the previous
