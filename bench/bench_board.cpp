@@ -19,6 +19,7 @@
 #include "VelBoardScene.h"
 #include "VelBoardView.h"
 #include "VelPlugin.h"
+#include "benchmain.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -212,14 +213,6 @@ BENCHMARK(BoardDragWholeView)->Arg(1)->Arg(50)->Arg(200)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    app.setProperty("scaleDpi", 1.0);
-    app.setProperty("scalefactor", QStringLiteral("1"));
-    benchmark::RunSpecifiedBenchmarks();
-    builtBoards().clear();
-    benchmark::Shutdown();
-    return 0;
+    // The boards go before the application.
+    return benchutil::runBenchmarks(argc, argv, {}, [] { builtBoards().clear(); });
 }

@@ -19,6 +19,7 @@
 //
 // Run: build with -DVEL_BUILD_BENCH=ON, then bench/bench_drag.
 
+#include "benchmain.h"
 #include "benchutil.h"
 
 #include <QApplication>
@@ -150,13 +151,5 @@ BENCHMARK(ThirdArgLoad)->Apply(sizes)->Complexity(benchmark::oN);
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    app.setProperty("scaleDpi", 1.0);
-    app.setProperty("scalefactor", QStringLiteral("1"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchutil::runBenchmarks(argc, argv);
 }

@@ -26,6 +26,7 @@
 // collection is VEL_SAMPLES when set, else the repository's samples).
 
 #include "VelGlyphOutline.h"
+#include "benchmain.h"
 #include "benchutil.h"
 
 #include <QApplication>
@@ -277,24 +278,18 @@ void registerAll()
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    app.setProperty("scaleDpi", 1.0);
-    app.setProperty("scalefactor", QStringLiteral("1"));
-
-    QString error;
-    if (!benchutil::parseFile(benchutil::samplesPath(), document, error)) {
-        std::fprintf(stderr, "bench_samples: %s\n", qPrintable(error));
-        return 2;
-    }
-    collection = document.documentElement();
-    for (const QString& type : benchutil::typesOf(collection))
-        samples.push_back(prepare(type));
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    samples.clear();
-    return 0;
+    const auto load = [] {
+        QString error;
+        if (!benchutil::parseFile(benchutil::samplesPath(), document, error)) {
+            std::fprintf(stderr, "bench_samples: %s\n", qPrintable(error));
+            return false;
+        }
+        collection = document.documentElement();
+        for (const QString& type : benchutil::typesOf(collection))
+            samples.push_back(prepare(type));
+        registerAll();
+        return true;
+    };
+    const int status = benchutil::runBenchmarks(argc, argv, load, [] { samples.clear(); });
+    return status;
 }

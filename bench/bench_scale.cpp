@@ -11,6 +11,7 @@
 #include "VelDisciplinePlugin.h"
 #include "VelTypeIndex.h"
 #include "VelVectorium.h"
+#include "benchmain.h"
 
 #include <QApplication>
 #include <QDomDocument>
@@ -154,13 +155,5 @@ BENCHMARK(CopyWithControlPoints)->RangeMultiplier(2)->Range(1000, 8000)->Complex
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    benchmark::Initialize(&argc, argv);
-    QApplication app(argc, argv);
-    app.setProperty("scaleDpi", 1.0);
-    app.setProperty("scalefactor", QStringLiteral("1"));
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return benchutil::runBenchmarks(argc, argv);
 }
