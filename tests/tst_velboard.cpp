@@ -2784,6 +2784,16 @@ void tst_VelBoard::specialFilesAreNotRead()
         QVERIFY2(collection.errorMessage().contains(QStringLiteral("not a regular file")),
                  qPrintable(collection.errorMessage()));
     }
+    // Without a suffix velboard looks into a file to tell a board from a
+    // collection; opening a FIFO there once waited for a writer for good.
+    const QString bare = files->filePath(QStringLiteral("lesson"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {bare}), 0);
+    for (const QString& path : {bare, QStringLiteral("/dev/zero")}) {
+        QVERIFY(!VelBoardWindow::isBoardFile(path));
+        QString error;
+        QVERIFY(!window->openFile(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
+    }
 }
 
 void tst_VelBoard::boardItemLimit()

@@ -3,6 +3,7 @@
 // gallery.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -175,6 +176,8 @@ private slots:
     void galleryShowsMetadataDragsAndLiquid();
     void watchRunsAgainOnEverySave_data();
     void watchRunsAgainOnEverySave();
+    void watchReadsOnlyRegularFiles_data();
+    void watchReadsOnlyRegularFiles();
 
 private:
     QTemporaryDir dir;
@@ -1543,6 +1546,34 @@ void TestVelTemplate::watchRunsAgainOnEverySave()
     QVERIFY2(output.contains("width \"80mm\" is not a plain number"), output.constData());
     QVERIFY2(output.endsWith(QFile::encodeName(path) + ": 1 type, 1 error\nwrote " + QFile::encodeName(out) + "\n"),
              output.constData());
+}
+
+// watch read the collection itself before loading it: a FIFO in its place
+// blocked the tool for good, and the zero device was read to 2 GB.
+void TestVelTemplate::watchReadsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("FIFO") << dir.filePath(QStringLiteral("watched.fifo"));
+    QTest::newRow("zero device") << QStringLiteral("/dev/zero");
+}
+
+void TestVelTemplate::watchReadsOnlyRegularFiles()
+{
+    QFETCH(QString, path);
+    if (path.startsWith(dir.path()) && !QFileInfo::exists(path))
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+    QProcess process;
+    process.setProcessEnvironment(englishEnvironment());
+    process.start(QStringLiteral(VEL_TOOL_PATH),
+                  {QStringLiteral("watch"), path, QStringLiteral("T"), QStringLiteral("-o"),
+                   dir.filePath(QStringLiteral("special.png")), QStringLiteral("--runs"), QStringLiteral("1")});
+    const bool finished = process.waitForFinished(20000);
+    if (!finished)
+        process.kill();
+    QVERIFY(finished);
+    const QByteArray output = process.readAllStandardOutput();
+    QVERIFY2(output.contains(QFile::encodeName(path) + ": it is not a regular file"), output.constData());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("special.png"))));
 }
 
 QTEST_MAIN(TestVelTemplate)
