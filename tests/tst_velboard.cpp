@@ -893,6 +893,17 @@ void tst_VelBoard::exportBoard()
 
     QVERIFY(!window->exportBoard(dir.filePath(QStringLiteral("board.bmp")), &error));
     QVERIFY2(error.contains(QStringLiteral("PNG or SVG")), qPrintable(error));
+
+    // A board wider than a picture can be is refused in both formats, and
+    // the message says why: a size beyond int once failed as "Cannot write"
+    // for PNG while SVG reported success.
+    const int far = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    window->board()->graphicsItem(far)->moveBy(1e6, 0);
+    for (const QString& name : {QStringLiteral("far.png"), QStringLiteral("far.svg")}) {
+        QVERIFY(!window->exportBoard(dir.filePath(name), &error));
+        QVERIFY2(error.contains(QStringLiteral("too large to export")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(name)));
+    }
 }
 
 void tst_VelBoard::bundledCollection()
