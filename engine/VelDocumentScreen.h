@@ -32,7 +32,7 @@ public:
     static constexpr qint64 maxValueLength = 1000000;
     static constexpr qint64 maxEntityExpansion = 1000000;
     static constexpr qint64 maxElementAttributes = 256;
-    static constexpr qint64 maxNodes = 3000000;
+    static constexpr qint64 maxNodes = 2000000;
 
     enum Verdict
     {

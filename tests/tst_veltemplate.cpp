@@ -347,9 +347,9 @@ void TestVelTemplate::screenedInput_data()
     QTest::newRow("an element of many attributes")
         << QByteArray("<c><t id=\"T\"><rect") + attributes + QByteArray("/></t></c>")
         << QStringLiteral("an element has more than 256 attributes");
-    QTest::newRow("many comments") << QByteArray("<c><t id=\"T\">") + QByteArray("<!---->").repeated(3000001) +
+    QTest::newRow("many comments") << QByteArray("<c><t id=\"T\">") + QByteArray("<!---->").repeated(2000001) +
                                           QByteArray("</t></c>")
-                                   << QStringLiteral("more than 3000000 attributes, texts, comments and instructions");
+                                   << QStringLiteral("more than 2000000 attributes, texts, comments and instructions");
 }
 
 // Each suggestion for a missing id reads every id of the type: many broken
