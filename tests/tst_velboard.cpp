@@ -2724,6 +2724,17 @@ void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
         << QByteArray("<c><t id=\"a\">") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
                QByteArray("</t></c>")
         << QStringLiteral("more than");
+    // Qt's reader compares each attribute of a tag with those before it.
+    QByteArray attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("an element of many attributes")
+        << QByteArray("<c><t id=\"a\"><rect") + attributes + QByteArray("/></t></c>")
+        << QStringLiteral("more than 256 attributes");
+    QTest::newRow("many comments") << QByteArray("<c><t id=\"a\">") +
+                                          QByteArray("<!---->").repeated(VelDocumentScreen::maxNodes + 1) +
+                                          QByteArray("</t></c>")
+                                   << QStringLiteral("attributes, texts, comments and instructions");
 }
 
 // A file that would crash or exhaust the parser is refused before it
