@@ -73,6 +73,47 @@ QString tr(const char* text)
     return QCoreApplication::translate("VelDocumentScreen", text);
 }
 
+// The offset of the first start tag with more than `limit` attributes, or
+// -1. QXmlStreamReader (and QDom after it) checks each attribute of a tag
+// against those before it, so a tag of 80,000 attributes takes 20 s; this
+// pass counts them first, in one linear read. It counts the "=" signs
+// outside quotes, from a tag's "<" to its ">", and skips comments; end tags,
+// declarations and instructions have no attributes. Anything it misreads in
+// malformed text, the reader refuses afterwards.
+int crowdedTag(const QString& text, qint64 limit)
+{
+    const int size = text.size();
+    const QChar* c = text.constData();
+    int i = 0;
+    while ((i = text.indexOf(QLatin1Char('<'), i)) >= 0) {
+        const int tag = i++;
+        if (i < size && (c[i] == QLatin1Char('!') || c[i] == QLatin1Char('?') || c[i] == QLatin1Char('/'))) {
+            if (QStringView(text).mid(i).startsWith(QLatin1String("!--"))) {
+                i = text.indexOf(QLatin1String("-->"), i + 3);
+                if (i < 0)
+                    break;
+            }
+            continue;
+        }
+        qint64 count = 0;
+        QChar quote;
+        for (; i < size; ++i) {
+            if (!quote.isNull()) {
+                if (c[i] == quote)
+                    quote = QChar();
+            } else if (c[i] == QLatin1Char('"') || c[i] == QLatin1Char('\'')) {
+                quote = c[i];
+            } else if (c[i] == QLatin1Char('=')) {
+                if (++count > limit)
+                    return tag;
+            } else if (c[i] == QLatin1Char('>') || c[i] == QLatin1Char('<')) {
+                break;
+            }
+        }
+    }
+    return -1;
+}
+
 } // namespace
 
 VelDocumentScreen VelDocumentScreen::screen(const QByteArray& bytes)
@@ -96,12 +137,26 @@ VelDocumentScreen VelDocumentScreen::screen(const QByteArray& bytes)
 VelDocumentScreen VelDocumentScreen::screen(const QString& text)
 {
     VelDocumentScreen s;
+    const int crowded = crowdedTag(text, maxElementAttributes);
+    if (crowded >= 0) {
+        const int lineStart = text.lastIndexOf(QLatin1Char('\n'), crowded) + 1;
+        s.refuse(TooManyAttributes, text.leftRef(crowded).count(QLatin1Char('\n')) + 1, crowded - lineStart + 1);
+        return s;
+    }
     QXmlStreamReader reader(text);
     reader.setNamespaceProcessing(false);
     int depth = 0;
     qint64 elements = 0;
     qint64 typeElements = 0;
     qint64 types = 0;
+    qint64 nodes = 0;
+    const auto tooManyNodes = [&](qint64 more) {
+        nodes += more;
+        if (nodes <= maxNodes)
+            return false;
+        s.refuse(TooManyNodes, reader.lineNumber(), reader.columnNumber() + 1);
+        return true;
+    };
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::DTD: {
@@ -138,6 +193,8 @@ VelDocumentScreen VelDocumentScreen::screen(const QString& text)
                 s.refuse(TooManyElementsInType, reader.lineNumber(), reader.columnNumber() + 1);
                 return s;
             }
+            if (tooManyNodes(reader.attributes().size()))
+                return s;
             for (const QXmlStreamAttribute& attribute : reader.attributes()) {
                 if (attribute.value().size() > maxValueLength) {
                     s.refuse(ValueTooLong, reader.lineNumber(), reader.columnNumber() + 1);
@@ -153,6 +210,13 @@ VelDocumentScreen VelDocumentScreen::screen(const QString& text)
                 s.refuse(ValueTooLong, reader.lineNumber(), reader.columnNumber() + 1);
                 return s;
             }
+            if (tooManyNodes(1))
+                return s;
+            break;
+        case QXmlStreamReader::Comment:
+        case QXmlStreamReader::ProcessingInstruction:
+            if (tooManyNodes(1))
+                return s;
             break;
         default:
             break;
@@ -195,6 +259,11 @@ QString VelDocumentScreen::message() const
                                      "is refused")
                                       .arg(maxEntityExpansion)
                                 : tr("%1; the document is refused").arg(detail);
+    case TooManyAttributes:
+        return tr("an element has more than %1 attributes; the document is refused").arg(maxElementAttributes);
+    case TooManyNodes:
+        return tr("the document holds more than %1 attributes, texts, comments and instructions; it is refused")
+            .arg(maxNodes);
     }
     return QString();
 }

@@ -18,8 +18,10 @@
 /// maxTypes type entries;
 /// an attribute value or a text longer than maxValueLength characters;
 /// entity references that together would add more than maxEntityExpansion
-/// characters; and malformed XML. (Attribute defaults of a DTD need no
-/// measure: QDom does not apply them.)
+/// characters; more than maxElementAttributes attributes on one element, or
+/// more than maxNodes other nodes (attributes, texts, CDATA sections,
+/// comments and processing instructions) in the document; and malformed XML.
+/// (Attribute defaults of a DTD need no measure: QDom does not apply them.)
 class VEL_EXPORT VelDocumentScreen
 {
 public:
@@ -29,6 +31,8 @@ public:
     static constexpr qint64 maxTypes = 10000;
     static constexpr qint64 maxValueLength = 1000000;
     static constexpr qint64 maxEntityExpansion = 1000000;
+    static constexpr qint64 maxElementAttributes = 256;
+    static constexpr qint64 maxNodes = 2000000;
 
     enum Verdict
     {
@@ -40,6 +44,8 @@ public:
         TooManyTypes,
         ValueTooLong,
         EntityExpansion,
+        TooManyAttributes,
+        TooManyNodes,
     };
 
     /// Screens decoded text.

@@ -181,6 +181,35 @@ void TestRobustness::screen_data()
         << QStringLiteral("<c><t id=\"T\"><path d=\"") + repeated(QStringLiteral("L1,1"), 250001) +
                QStringLiteral("\"/></t></c>")
         << int(VelDocumentScreen::ValueTooLong);
+
+    // The reader checks each attribute of a tag against those before it: a
+    // tag of 80,000 attributes took 20 s to read, and QDom as long again.
+    QString attributes;
+    for (int i = 0; i < VelDocumentScreen::maxElementAttributes; ++i)
+        attributes += QStringLiteral(" a%1=\"\"").arg(i);
+    QTest::newRow("as many attributes on one element as allowed")
+        << QStringLiteral("<c><rect") + attributes + QStringLiteral("/></c>") << int(VelDocumentScreen::Accepted);
+    QTest::newRow("one attribute more") << QStringLiteral("<c><rect b=\"1\"") + attributes + QStringLiteral("/></c>")
+                                        << int(VelDocumentScreen::TooManyAttributes);
+    QTest::newRow("equals signs in values, comments and texts are no attributes")
+        << QStringLiteral("<c a='%1' b=\"%1\"><!--%1-->%1<?p %1?><![CDATA[%1]]></c>")
+               .arg(repeated(QStringLiteral("="), 1000))
+        << int(VelDocumentScreen::Accepted);
+    // 64 MB of comments or instructions once took 2 to 2.6 GB in QDom.
+    QTest::newRow("too many comments") << QStringLiteral("<c>") +
+                                              repeated(QStringLiteral("<!---->"), VelDocumentScreen::maxNodes + 1) +
+                                              QStringLiteral("</c>")
+                                       << int(VelDocumentScreen::TooManyNodes);
+    // 32 nodes each: 30 attributes, a text and an instruction.
+    QString element = QStringLiteral("<r");
+    for (int i = 0; i < 30; ++i)
+        element += QStringLiteral(" a%1=\"1\"").arg(i);
+    element += QStringLiteral("/>x<?p?>");
+    const QString many = repeated(element, VelDocumentScreen::maxNodes / 32);
+    QTest::newRow("attributes, texts and instructions count together")
+        << QStringLiteral("<c><t>") + many + QStringLiteral("<?p?></t></c>") << int(VelDocumentScreen::TooManyNodes);
+    QTest::newRow("as many as allowed") << QStringLiteral("<c><t>") + many + QStringLiteral("</t></c>")
+                                        << int(VelDocumentScreen::Accepted);
 }
 
 void TestRobustness::screen()

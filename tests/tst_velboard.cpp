@@ -893,6 +893,17 @@ void tst_VelBoard::exportBoard()
 
     QVERIFY(!window->exportBoard(dir.filePath(QStringLiteral("board.bmp")), &error));
     QVERIFY2(error.contains(QStringLiteral("PNG or SVG")), qPrintable(error));
+
+    // A board wider than a picture can be is refused in both formats, and
+    // the message says why: a size beyond int once failed as "Cannot write"
+    // for PNG while SVG reported success.
+    const int far = createByDragging(beaker, QPointF(100, 100), QPointF(300, 360));
+    window->board()->graphicsItem(far)->moveBy(1e6, 0);
+    for (const QString& name : {QStringLiteral("far.png"), QStringLiteral("far.svg")}) {
+        QVERIFY(!window->exportBoard(dir.filePath(name), &error));
+        QVERIFY2(error.contains(QStringLiteral("too large to export")), qPrintable(error));
+        QVERIFY(!QFileInfo::exists(dir.filePath(name)));
+    }
 }
 
 void tst_VelBoard::bundledCollection()
@@ -2717,6 +2728,17 @@ void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
         << QByteArray("<c><t id=\"a\">") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
                QByteArray("</t></c>")
         << QStringLiteral("more than");
+    // Qt's reader compares each attribute of a tag with those before it.
+    QByteArray attributes;
+    for (int i = 0; i < 80000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("an element of many attributes")
+        << QByteArray("<c><t id=\"a\"><rect") + attributes + QByteArray("/></t></c>")
+        << QStringLiteral("more than 256 attributes");
+    QTest::newRow("many comments") << QByteArray("<c><t id=\"a\">") +
+                                          QByteArray("<!---->").repeated(VelDocumentScreen::maxNodes + 1) +
+                                          QByteArray("</t></c>")
+                                   << QStringLiteral("attributes, texts, comments and instructions");
 }
 
 // A file that would crash or exhaust the parser is refused before it
@@ -2787,6 +2809,16 @@ void tst_VelBoard::specialFilesAreNotRead()
         QVERIFY(!collection.load(path));
         QVERIFY2(collection.errorMessage().contains(QStringLiteral("not a regular file")),
                  qPrintable(collection.errorMessage()));
+    }
+    // Without a suffix velboard looks into a file to tell a board from a
+    // collection; opening a FIFO there once waited for a writer for good.
+    const QString bare = files->filePath(QStringLiteral("lesson"));
+    QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {bare}), 0);
+    for (const QString& path : {bare, QStringLiteral("/dev/zero")}) {
+        QVERIFY(!VelBoardWindow::isBoardFile(path));
+        QString error;
+        QVERIFY(!window->openFile(path, &error));
+        QVERIFY2(error.contains(QStringLiteral("not a regular file")), qPrintable(error));
     }
 }
 

@@ -3,6 +3,7 @@
 // gallery.
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -142,6 +143,7 @@ private slots:
     void nestingLimit();
     void screenedInput_data();
     void screenedInput();
+    void suggestionsWithinABudget();
     void runsHeadlessByItself();
     void listsTypesOncePerId();
     void summaryStaysAvailable();
@@ -175,6 +177,8 @@ private slots:
     void galleryShowsMetadataDragsAndLiquid();
     void watchRunsAgainOnEverySave_data();
     void watchRunsAgainOnEverySave();
+    void watchReadsOnlyRegularFiles_data();
+    void watchReadsOnlyRegularFiles();
 
 private:
     QTemporaryDir dir;
@@ -336,6 +340,42 @@ void TestVelTemplate::screenedInput_data()
     QTest::newRow("deep after an undeclared prefix") << QByteArray("<c><x:y/>") + QByteArray("<g>").repeated(600) +
                                                             QByteArray("</g>").repeated(600) + QByteArray("</c>")
                                                      << QStringLiteral("elements nest deeper than 500 levels");
+    // The reader compares each attribute of a tag with those before it.
+    QByteArray attributes;
+    for (int i = 0; i < 20000; ++i)
+        attributes += " a" + QByteArray::number(i) + "=\"\"";
+    QTest::newRow("an element of many attributes")
+        << QByteArray("<c><t id=\"T\"><rect") + attributes + QByteArray("/></t></c>")
+        << QStringLiteral("an element has more than 256 attributes");
+    QTest::newRow("many comments") << QByteArray("<c><t id=\"T\">") + QByteArray("<!---->").repeated(2000001) +
+                                          QByteArray("</t></c>")
+                                   << QStringLiteral("more than 2000000 attributes, texts, comments and instructions");
+}
+
+// Each suggestion for a missing id reads every id of the type: many broken
+// references in a type of many ids cost the square of its size (5,000 of
+// each took 7 s), so suggestions stop past a budget of ids read.
+void TestVelTemplate::suggestionsWithinABudget()
+{
+    constexpr int count = 5000;
+    QString logic;
+    for (int i = 0; i < count; ++i)
+        logic +=
+            QStringLiteral("<define id=\"point%1\" type=\"point\" method=\"null\" para1=\"1\" para2=\"2\"/>").arg(i);
+    for (int i = 0; i < count; ++i)
+        logic += QStringLiteral("<define id=\"q%1\" type=\"point\" method=\"oneOf\" para1=\"pont%1\"/>").arg(i);
+    const QString path =
+        writeFile(dir, QStringLiteral("broken.xml"), collectionOf(QStringLiteral("<logic>%1</logic>").arg(logic)));
+    const ToolRun run = runTool({QStringLiteral("check"), path});
+    QCOMPARE(run.exitCode, 1);
+    const QStringList missing = run.out.split(QLatin1Char('\n')).filter(QStringLiteral("names no element"));
+    QCOMPARE(missing.size(), count);
+    QVERIFY2(missing.first().contains(QStringLiteral("\"pont0\" names no element (did you mean \"point0\"?)")),
+             qPrintable(missing.first()));
+    QVERIFY2(!missing.last().contains(QStringLiteral("did you mean")), qPrintable(missing.last()));
+    // At most the budget of ten million ids read, 2 * count at a time.
+    const int suggested = missing.filter(QStringLiteral("did you mean")).size();
+    QVERIFY2(suggested <= 10000000 / (2 * count), qPrintable(QString::number(suggested)));
 }
 
 void TestVelTemplate::screenedInput()
@@ -1543,6 +1583,34 @@ void TestVelTemplate::watchRunsAgainOnEverySave()
     QVERIFY2(output.contains("width \"80mm\" is not a plain number"), output.constData());
     QVERIFY2(output.endsWith(QFile::encodeName(path) + ": 1 type, 1 error\nwrote " + QFile::encodeName(out) + "\n"),
              output.constData());
+}
+
+// watch read the collection itself before loading it: a FIFO in its place
+// blocked the tool for good, and the zero device was read to 2 GB.
+void TestVelTemplate::watchReadsOnlyRegularFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("FIFO") << dir.filePath(QStringLiteral("watched.fifo"));
+    QTest::newRow("zero device") << QStringLiteral("/dev/zero");
+}
+
+void TestVelTemplate::watchReadsOnlyRegularFiles()
+{
+    QFETCH(QString, path);
+    if (path.startsWith(dir.path()) && !QFileInfo::exists(path))
+        QCOMPARE(QProcess::execute(QStringLiteral("mkfifo"), {path}), 0);
+    QProcess process;
+    process.setProcessEnvironment(englishEnvironment());
+    process.start(QStringLiteral(VEL_TOOL_PATH),
+                  {QStringLiteral("watch"), path, QStringLiteral("T"), QStringLiteral("-o"),
+                   dir.filePath(QStringLiteral("special.png")), QStringLiteral("--runs"), QStringLiteral("1")});
+    const bool finished = process.waitForFinished(20000);
+    if (!finished)
+        process.kill();
+    QVERIFY(finished);
+    const QByteArray output = process.readAllStandardOutput();
+    QVERIFY2(output.contains(QFile::encodeName(path) + ": it is not a regular file"), output.constData());
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("special.png"))));
 }
 
 QTEST_MAIN(TestVelTemplate)

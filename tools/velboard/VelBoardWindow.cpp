@@ -766,7 +766,11 @@ bool VelBoardWindow::isBoardFile(const QString& path)
         return true;
     if (!suffix.compare(QLatin1String("xml"), Qt::CaseInsensitive))
         return false;
-    // Another suffix: a board is a JSON object, a collection XML.
+    // Another suffix: a board is a JSON object, a collection XML. Only a
+    // regular file is looked into: opening a FIFO waits for a writer. The
+    // collection's reader then says what the path is.
+    if (!QFileInfo(path).isFile())
+        return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;

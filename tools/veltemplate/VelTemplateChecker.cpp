@@ -119,6 +119,7 @@ QVector<VelDiagnostic> VelTemplateChecker::checkType(const QString& typeId)
     firstBuildById.clear();
     editors.clear();
     scope.clear();
+    suggestionWork = 0;
     nextOrder = 0;
     item.reset();
 
@@ -127,9 +128,14 @@ QVector<VelDiagnostic> VelTemplateChecker::checkType(const QString& typeId)
         return diagnostics;
     checkTypeEntry(entry);
     walk(entry);
+    // A set beside the list: searching the list for each id was quadratic
+    // (500,000 ids took 215 s).
+    QSet<QString> inScope;
     for (const Symbol& s : qAsConst(symbols)) {
-        if (s.where == Where::TopLevel && s.kind && !s.id.isEmpty() && !scope.contains(s.id))
+        if (s.where == Where::TopLevel && s.kind && !s.id.isEmpty() && !inScope.contains(s.id)) {
+            inScope.insert(s.id);
             scope.append(s.id);
+        }
     }
     checkDuplicates();
     for (int symbol : qAsConst(defines))
@@ -520,6 +526,14 @@ const VelTemplateChecker::Symbol* VelTemplateChecker::findBefore(const QString& 
     return definition;
 }
 
+bool VelTemplateChecker::suggestionAffordable(qint64 candidates) const
+{
+    if (suggestionWork + candidates > suggestionBudget)
+        return false;
+    suggestionWork += candidates;
+    return true;
+}
+
 const VelTemplateChecker::Build* VelTemplateChecker::findBuild(const QString& id) const
 {
     const auto it = firstBuildById.constFind(id);
@@ -549,7 +563,8 @@ QString VelTemplateChecker::missing(const QString& id) const
     }
     if (findBuild(id))
         return tr("names %1 %2; builds are not elements").arg(QStringLiteral("build"), quoted(id));
-    return tr("names no element%1").arg(VelSuggestion::didYouMean(id, scope));
+    return tr("names no element%1")
+        .arg(suggestionAffordable(scope.size()) ? VelSuggestion::didYouMean(id, scope) : QString());
 }
 
 QString VelTemplateChecker::nameOf(const QDomElement& element) const
@@ -1201,12 +1216,15 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
             const QString buildId = parts.value(1);
             const Build* liquid = findBuild(buildId);
             if (!liquid || parts.size() < 2) {
-                QStringList buildIds;
-                for (const Build& b : qAsConst(builds))
-                    buildIds.append(b.id);
+                QString suggestion;
+                if (suggestionAffordable(builds.size())) {
+                    QStringList buildIds;
+                    for (const Build& b : qAsConst(builds))
+                        buildIds.append(b.id);
+                    suggestion = VelSuggestion::didYouMean(buildId, buildIds);
+                }
                 report(Severity::Error, element,
-                       tr("%1 names no build%2; the point is no liquid level")
-                           .arg(prefix, VelSuggestion::didYouMean(buildId, buildIds)));
+                       tr("%1 names no build%2; the point is no liquid level").arg(prefix, suggestion));
             } else if (liquid->order >= editor.order) {
                 report(Severity::Error, element,
                        tr("%1: build %2 stands later (line %3); the point registers with it when the editor is read, "

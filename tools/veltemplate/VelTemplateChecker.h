@@ -146,6 +146,13 @@ private:
     QHash<QString, int> firstBuildById; // index into builds
     QVector<Editor> editors;
     QStringList scope; // the findable ids, in document order, for suggestions
+    // Each suggestion among a type's ids or builds reads every one of them: a
+    // type of many broken references to many ids cost the square of its size
+    // (10,000 took 27 s). Past this many candidates read in one type, the
+    // messages go without a suggestion.
+    static constexpr qint64 suggestionBudget = 10000000;
+    mutable qint64 suggestionWork = 0;
+    bool suggestionAffordable(qint64 candidates) const;
     int nextOrder = 0;
     std::unique_ptr<VelDisciplineItem> item; // made on demand, for point counts
 };

@@ -1,6 +1,7 @@
 #include "VelWatchCommand.h"
 
 #include "VelCheckCommand.h"
+#include "VelInputFile.h"
 #include "VelItemRenderer.h"
 #include "VelItemSession.h"
 #include "VelSuggestion.h"
@@ -9,7 +10,6 @@
 
 #include <QDateTime>
 #include <QEventLoop>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -122,11 +122,18 @@ void VelWatchCommand::rewatch()
 
 bool VelWatchCommand::runOnce()
 {
-    QFile file(collectionPath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!QFileInfo::exists(collectionPath))
         return false; // between the removal and the rename of a save
-    const QByteArray content = file.readAll();
-    file.close();
+    // The same reader as loading: a device or FIFO in the file's place is not
+    // opened, and no more than the limit is read. A refusal stands for the
+    // content, so that loading reports it once.
+    QByteArray content;
+    QString refused;
+    if (!VelInputFile::read(collectionPath, VelInputFile::maxTemplateBytes, &content, &refused)) {
+        if (!QFileInfo::exists(collectionPath))
+            return false;
+        content = refused.toUtf8();
+    }
     if (ranBefore && content == lastContent)
         return false;
     ranBefore = true;
