@@ -10,6 +10,7 @@
 #include "IVelPrimitiveItem.h"
 #include "VelBoardScene.h"
 #include "VelBoardView.h"
+#include "goldenimage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,24 +70,6 @@ const char* const collection = R"(<collection>
 const QString beaker = QStringLiteral("VelChemistryShaobei");
 const QString stand = QStringLiteral("VelChemistryTiejiatai");
 const QString goldenDir = QStringLiteral(VEL_SOURCE_DIR "/tests/goldens");
-
-int differingPixels(const QImage& a, const QImage& b, int channelTolerance)
-{
-    if (a.size() != b.size())
-        return std::max(a.width() * a.height(), b.width() * b.height());
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            if (std::abs(qRed(pa[x]) - qRed(pb[x])) > channelTolerance ||
-                std::abs(qGreen(pa[x]) - qGreen(pb[x])) > channelTolerance ||
-                std::abs(qBlue(pa[x]) - qBlue(pb[x])) > channelTolerance)
-                ++count;
-        }
-    }
-    return count;
-}
 
 } // namespace
 
@@ -180,11 +163,17 @@ void tst_BoardGoldens::compare(const QString& name, const QImage& actual)
     // Antialiasing may differ by a shade between machines; a changed handle
     // or frame moves far more than a few pixels.
     const int allowed = std::max(4, actual.width() * actual.height() / 1000);
-    const int differing = differingPixels(actual, golden, 24);
-    if (differing > allowed)
+    const goldenimage::Comparison comparison = goldenimage::compare(actual, golden, 24);
+    const int differing = comparison.differing;
+    if (differing > allowed) {
         actual.save(QDir::current().filePath(QStringLiteral("board-") + name + QStringLiteral("-actual.png")));
+        if (!comparison.marked.isNull())
+            comparison.marked.save(
+                QDir::current().filePath(QStringLiteral("board-") + name + QStringLiteral("-diff.png")));
+    }
     QVERIFY2(differing <= allowed, qPrintable(QStringLiteral("%1 pixels differ (allowed %2); the rendering is saved "
-                                                             "as board-%3-actual.png in the test's working folder")
+                                                             "as board-%3-actual.png in the test's working folder, "
+                                                             "where it differs as board-%3-diff.png")
                                                   .arg(differing)
                                                   .arg(allowed)
                                                   .arg(name)));

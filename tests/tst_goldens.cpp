@@ -5,6 +5,8 @@
 // Regenerate after an intended change of the drawings: scripts/update-goldens.sh
 // (runs this test with VEL_UPDATE_GOLDENS=1, which writes instead of comparing).
 
+#include "goldenimage.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -36,27 +38,6 @@ QStringList sampleTypes()
     return types;
 }
 
-// Pixels whose channels differ by more than `channelTolerance`; a picture of
-// another size differs everywhere.
-int differingPixels(const QImage& a, const QImage& b, int channelTolerance)
-{
-    if (a.size() != b.size())
-        return std::max(a.width() * a.height(), b.width() * b.height());
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        const QRgb* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
-        const QRgb* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = pa[x];
-            const QRgb q = pb[x];
-            if (std::abs(qRed(p) - qRed(q)) > channelTolerance || std::abs(qGreen(p) - qGreen(q)) > channelTolerance ||
-                std::abs(qBlue(p) - qBlue(q)) > channelTolerance || std::abs(qAlpha(p) - qAlpha(q)) > channelTolerance)
-                ++count;
-        }
-    }
-    return count;
-}
-
 } // namespace
 
 class tst_Goldens : public QObject
@@ -67,6 +48,7 @@ private slots:
     void initTestCase();
     void render_data();
     void render();
+    void comparisonMarksDifferences();
 
 private:
     QTemporaryDir scratch;
@@ -135,14 +117,45 @@ void tst_Goldens::render()
     // Antialiasing may differ by a shade between machines; a changed drawing
     // moves far more than a few pixels.
     const int allowed = std::max(4, actual.width() * actual.height() / 500);
-    const int differing = differingPixels(actual, golden, 24);
-    if (differing > allowed)
+    const goldenimage::Comparison comparison = goldenimage::compare(actual, golden, 24);
+    const int differing = comparison.differing;
+    if (differing > allowed) {
         actual.save(QDir::current().filePath(name + QStringLiteral("-actual.png")));
+        if (!comparison.marked.isNull())
+            comparison.marked.save(QDir::current().filePath(name + QStringLiteral("-diff.png")));
+    }
     QVERIFY2(differing <= allowed, qPrintable(QStringLiteral("%1 pixels differ (allowed %2); the rendering is saved "
-                                                             "as %3-actual.png in the test's working folder")
+                                                             "as %3-actual.png in the test's working folder, "
+                                                             "where it differs as %3-diff.png")
                                                   .arg(differing)
                                                   .arg(allowed)
                                                   .arg(name)));
+}
+
+// The picture saved beside a failed rendering shows where it differs.
+void tst_Goldens::comparisonMarksDifferences()
+{
+    QImage golden(8, 6, QImage::Format_ARGB32);
+    golden.fill(Qt::white);
+    QImage actual = golden;
+    actual.setPixel(1, 1, qRgb(0, 0, 0));
+    actual.setPixel(6, 4, qRgb(255, 255, 200)); // blue off by 55
+    actual.setPixel(3, 2, qRgb(250, 250, 250)); // within the shade allowed
+    const goldenimage::Comparison comparison = goldenimage::compare(actual, golden, 24);
+    QCOMPARE(comparison.differing, 2);
+    QCOMPARE(comparison.marked.size(), golden.size());
+    QCOMPARE(comparison.marked.pixel(1, 1), qRgb(255, 0, 0));
+    QCOMPARE(comparison.marked.pixel(6, 4), qRgb(255, 0, 0));
+    QCOMPARE(comparison.marked.pixel(3, 2), qRgb(255, 255, 255));
+
+    // A transparent pixel against an opaque one differs too.
+    QImage clear = golden;
+    clear.setPixel(0, 0, qRgba(255, 255, 255, 0));
+    QCOMPARE(goldenimage::compare(clear, golden, 24).differing, 1);
+
+    const goldenimage::Comparison resized = goldenimage::compare(QImage(9, 6, QImage::Format_ARGB32), golden, 24);
+    QCOMPARE(resized.differing, 54);
+    QVERIFY(resized.marked.isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_Goldens)
