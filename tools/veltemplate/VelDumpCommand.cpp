@@ -35,17 +35,10 @@ int VelDumpCommand::run(const QCommandLineParser& parser, const QStringList& arg
     if (!itemOptions.read(parser, error))
         return usageError(error);
     VelTemplateDocument document;
-    if (!loadDocument(arguments.at(0), document))
+    const std::unique_ptr<VelItemSession> session = openSession(arguments, itemOptions, document);
+    if (!session)
         return Failure;
-    const QString type = arguments.at(1);
-    if (!hasType(document, type))
-        return Failure;
-    VelItemSession session(document.collection(), type);
-    if (!session.apply(itemOptions, error))
-        return inputError(error);
-    for (const QString& line : session.refusedSteps())
-        err() << line << "\n";
-    out() << QString::fromUtf8(VelJsonWriter::write(VelItemDumper::dump(session),
+    out() << QString::fromUtf8(VelJsonWriter::write(VelItemDumper::dump(*session),
                                                     parser.isSet(compactOption) ? VelJsonWriter::Layout::Compact
                                                                                 : VelJsonWriter::Layout::Indented));
     return Success;

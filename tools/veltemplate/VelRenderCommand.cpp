@@ -104,18 +104,11 @@ int VelRenderCommand::run(const QCommandLineParser& parser, const QStringList& a
         return usageError(error);
 
     VelTemplateDocument document;
-    if (!loadDocument(arguments.at(0), document))
+    const std::unique_ptr<VelItemSession> session = openSession(arguments, itemOptions, document);
+    if (!session)
         return Failure;
-    const QString type = arguments.at(1);
-    if (!hasType(document, type))
-        return Failure;
-    VelItemSession session(document.collection(), type);
-    if (!session.apply(itemOptions, error))
-        return inputError(error);
-    for (const QString& line : session.refusedSteps())
-        err() << line << "\n";
-    session.setMode(mode.toInt());
-    if (!renderer.render(session, output, format, error))
+    session->setMode(mode.toInt());
+    if (!renderer.render(*session, output, format, error))
         return inputError(error);
     return Success;
 }

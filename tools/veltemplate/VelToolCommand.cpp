@@ -1,5 +1,6 @@
 #include "VelToolCommand.h"
 
+#include "VelItemSession.h"
 #include "VelSuggestion.h"
 #include "VelTemplateDocument.h"
 
@@ -119,6 +120,25 @@ bool VelToolCommand::hasType(const VelTemplateDocument& document, const QString&
     inputError(tr("veltemplate: %1 has no type \"%2\"%3")
                    .arg(document.path(), type, VelSuggestion::didYouMean(type, document.typeIds())));
     return false;
+}
+
+std::unique_ptr<VelItemSession> VelToolCommand::openSession(const QStringList& arguments, const VelItemOptions& options,
+                                                            VelTemplateDocument& document) const
+{
+    if (!loadDocument(arguments.at(0), document))
+        return nullptr;
+    const QString type = arguments.at(1);
+    if (!hasType(document, type))
+        return nullptr;
+    auto session = std::make_unique<VelItemSession>(document.collection(), type);
+    QString error;
+    if (!session->apply(options, error)) {
+        inputError(error);
+        return nullptr;
+    }
+    for (const QString& line : session->refusedSteps())
+        err() << line << "\n";
+    return session;
 }
 
 void VelToolCommand::addScaleOptions(QCommandLineParser& parser)

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <memory>
+
+class VelItemOptions;
+class VelItemSession;
 class VelTemplateDocument;
 
 // One subcommand of veltemplate: its options and positional arguments, the
@@ -64,6 +68,12 @@ protected:
     bool loadDocument(const QString& path, VelTemplateDocument& document) const;
     // Whether the collection has `type`, or prints that it has not.
     bool hasType(const VelTemplateDocument& document, const QString& type) const;
+    // For the commands that make an item: loads the collection (`arguments`
+    // 0) into `document`, makes an item of the type (`arguments` 1), applies
+    // `options` and prints the drag steps it saw refused; null once it has
+    // printed why not. The session reads `document`, which must outlive it.
+    std::unique_ptr<VelItemSession> openSession(const QStringList& arguments, const VelItemOptions& options,
+                                                VelTemplateDocument& document) const;
 
     // --scale-dpi and --scale-factor: the application's "scaleDpi" and
     // "scalefactor" for the commands that create items.
