@@ -33,7 +33,7 @@ QStringList fixtureIds()
 std::unique_ptr<ConfigurableTestItem> makeBuild(const QString& attributes)
 {
     auto t = std::make_unique<ConfigurableTestItem>(
-        pointsAnd(fixtureIds(), QStringLiteral("<build id=\"b0\" %1/>").arg(attributes)));
+        pointsAnd(fixtureIds(), QStringLiteral(R"(<build id="b0" %1/>)").arg(attributes)));
     for (const auto& p : fixturePoints())
         t->setPoint(p.first, p.second);
     t->rebuild();
@@ -42,7 +42,7 @@ std::unique_ptr<ConfigurableTestItem> makeBuild(const QString& attributes)
 
 QString processAttr(const QString& process)
 {
-    return QStringLiteral("process=\"%1\"").arg(process);
+    return QStringLiteral(R"(process="%1")").arg(process);
 }
 
 // "M0,0 L10,0 C..." for the elements of a path.
@@ -77,15 +77,15 @@ void comparePath(const QPainterPath& path, const QVector<QPair<char, QPointF>>& 
 // (n), and a free point x at (0, 0).
 QString circleTemplate(const QString& process, const QString& radius = QStringLiteral("10"))
 {
-    return QStringLiteral("<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"%2\"/><logic>"
-                          "<define id=\"s\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
-                          "<define id=\"t\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.785\"/>"
-                          "<define id=\"e\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"1.57\"/>"
-                          "<define id=\"w\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"3.14\"/>"
-                          "<define id=\"u\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"4.71\"/>"
-                          "<define id=\"n\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"-0.0001\"/>"
-                          "<define id=\"x\" type=\"customizePoint\"/>"
-                          "<build id=\"b0\" process=\"%1\"/></logic>")
+    return QStringLiteral(R"(<circle id="c" cx="100" cy="100" r="%2"/><logic>)"
+                          R"(<define id="s" type="point" method="onCircle" para1="c" para2="0"/>)"
+                          R"(<define id="t" type="point" method="onCircle" para1="c" para2="0.785"/>)"
+                          R"(<define id="e" type="point" method="onCircle" para1="c" para2="1.57"/>)"
+                          R"(<define id="w" type="point" method="onCircle" para1="c" para2="3.14"/>)"
+                          R"(<define id="u" type="point" method="onCircle" para1="c" para2="4.71"/>)"
+                          R"(<define id="n" type="point" method="onCircle" para1="c" para2="-0.0001"/>)"
+                          R"(<define id="x" type="customizePoint"/>)"
+                          R"(<build id="b0" process="%1"/></logic>)")
         .arg(process, radius);
 }
 
@@ -291,10 +291,10 @@ void tst_Builds::overflowingArcAddsNothing()
     // Nearly a full turn of a circle of radius 1e33 overflowed as one curve;
     // in quarters it fits, and never reaches for the origin.
     ConfigurableTestItem huge(
-        QStringLiteral("<circle id=\"c\" cx=\"0\" cy=\"0\" r=\"1e33\"/><logic>"
-                       "<define id=\"a\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0.000001\"/>"
-                       "<define id=\"b\" type=\"point\" method=\"onCircle\" para1=\"c\" para2=\"0\"/>"
-                       "<build id=\"b0\" process=\"M_a A_b\"/></logic>"));
+        QStringLiteral(R"(<circle id="c" cx="0" cy="0" r="1e33"/><logic>)"
+                       R"(<define id="a" type="point" method="onCircle" para1="c" para2="0.000001"/>)"
+                       R"(<define id="b" type="point" method="onCircle" para1="c" para2="0"/>)"
+                       R"(<build id="b0" process="M_a A_b"/></logic>)"));
     huge.rebuild();
     const QPainterPath& full = *huge.build("b0")->getPath();
     QVERIFY2(full.elementCount() == 13, qPrintable(describe(full)));
@@ -339,12 +339,11 @@ void tst_Builds::sameParts()
     QFETCH(QString, process);
     QFETCH(QRectF, box);
     QFETCH(int, elements);
-    ConfigurableTestItem t(
-        QStringLiteral("<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"20\"/>"
-                       "<circle id=\"c\" cx=\"50\" cy=\"50\" r=\"5\"/>"
-                       "<g id=\"g\"><rect id=\"inner\" x=\"100\" y=\"100\" width=\"5\" height=\"5\"/></g>"
-                       "<logic><build id=\"b0\" process=\"%1\"/></logic>")
-            .arg(process));
+    ConfigurableTestItem t(QStringLiteral(R"(<rect id="r" x="0" y="0" width="10" height="20"/>)"
+                                          R"(<circle id="c" cx="50" cy="50" r="5"/>)"
+                                          R"(<g id="g"><rect id="inner" x="100" y="100" width="5" height="5"/></g>)"
+                                          R"(<logic><build id="b0" process="%1"/></logic>)")
+                               .arg(process));
     t.rebuild();
     VelSVGBuild* build = t.build("b0");
     QCOMPARE(build->getPath()->elementCount(), elements);
@@ -353,8 +352,8 @@ void tst_Builds::sameParts()
 
 void tst_Builds::sameUsesThePartsOwnMatrix()
 {
-    ConfigurableTestItem t(QStringLiteral("<path id=\"p\" d=\"M0,0L10,0L10,5\"/>"
-                                          "<logic><build id=\"b0\" process=\"SAME_p\"/></logic>"));
+    ConfigurableTestItem t(QStringLiteral(R"(<path id="p" d="M0,0L10,0L10,5"/>)"
+                                          R"(<logic><build id="b0" process="SAME_p"/></logic>)"));
     t.rebuild();
     QCOMPARE(t.build("b0")->getCompactBoundingBox(), QRectF(0, 0, 10, 5));
     auto* part = qobject_cast<VelSVGPartElement*>(t.engine()->getObj(QStringLiteral("p")));
@@ -366,7 +365,7 @@ void tst_Builds::sameUsesThePartsOwnMatrix()
 
 void tst_Builds::customizedIgnoresProcesses()
 {
-    auto t = makeBuild(QStringLiteral("customize=\"1\" ") + processAttr("M_a L_b L_c"));
+    auto t = makeBuild(QStringLiteral(R"(customize="1" )") + processAttr("M_a L_b L_c"));
     VelSVGBuild* build = t->build("b0");
     QCOMPARE(build->getCustomize(), QStringLiteral("1"));
     QCOMPARE(build->getProcesses().size(), 3);
@@ -380,7 +379,7 @@ void tst_Builds::customizedIgnoresProcesses()
     QCOMPARE(build->getCompactBoundingBox(), QRectF(5, 6, 7, 8));
 
     // Any other value builds from the processes.
-    auto other = makeBuild(QStringLiteral("customize=\"2\" ") + processAttr("M_a L_b"));
+    auto other = makeBuild(QStringLiteral(R"(customize="2" )") + processAttr("M_a L_b"));
     QCOMPARE(other->build("b0")->getCustomize(), QStringLiteral("2"));
     QCOMPARE(describe(*other->build("b0")->getPath()), QStringLiteral("M0,0 L10,0"));
     QCOMPARE(makeBuild(processAttr("M_a"))->build("b0")->getCustomize(), QStringLiteral("0"));
@@ -471,7 +470,7 @@ void tst_Builds::parameters()
     QCOMPARE(build->getId(), QStringLiteral("b0"));
     QCOMPARE(t->engine()->getComponent(QStringLiteral("b0")), build);
 
-    auto noId = std::make_unique<ConfigurableTestItem>(QStringLiteral("<logic><build process=\"M_a\"/></logic>"));
+    auto noId = std::make_unique<ConfigurableTestItem>(QStringLiteral(R"(<logic><build process="M_a"/></logic>)"));
     QCOMPARE(noId->engine()->getBuilds().first()->getId(), QString());
 }
 

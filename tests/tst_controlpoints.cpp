@@ -37,29 +37,29 @@ struct Fixture
 };
 
 // Three free control points.
-const char* const threeCustom = "<logic><define id=\"DEP0\" type=\"customizePoint\"/>"
-                                "<define id=\"DEP1\" type=\"customizePoint\"/>"
-                                "<define id=\"DEP2\" type=\"customizePoint\"/>"
-                                "<editor id=\"DEP0\"/><editor id=\"DEP1\"/><editor id=\"DEP2\"/></logic>";
+const char* const threeCustom = R"(<logic><define id="DEP0" type="customizePoint"/>)"
+                                R"(<define id="DEP1" type="customizePoint"/>)"
+                                R"(<define id="DEP2" type="customizePoint"/>)"
+                                R"(<editor id="DEP0"/><editor id="DEP1"/><editor id="DEP2"/></logic>)";
 
 // DEP0 starts at (10, 0) and drags itself; its range is the length from A,
 // which must not pass through zero. M follows as the middle of A and DEP0;
 // the build outlines the triangle A, DEP0, T.
-const char* const rangedDrag = "<logic><define id=\"A\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                               "<define id=\"T\" type=\"point\" method=\"null\" para1=\"0\" para2=\"20\"/>"
-                               "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"10\" para2=\"0\"/>"
-                               "<define id=\"M\" type=\"point\" method=\"middle\" para1=\"A\" para2=\"DEP0\"/>"
-                               "<define id=\"D\" type=\"dis\" method=\"twoPoint\" para1=\"A\" para2=\"DEP0\"/>"
-                               "<build id=\"b\" process=\"M_A L_DEP0 L_T\"/>"
-                               "<editor id=\"DEP0\" result=\"posTran_DEP0\" bool=\"D\"/></logic>";
+const char* const rangedDrag = R"(<logic><define id="A" type="point" method="null" para1="0" para2="0"/>)"
+                               R"(<define id="T" type="point" method="null" para1="0" para2="20"/>)"
+                               R"(<define id="DEP0" type="point" method="null" para1="10" para2="0"/>)"
+                               R"(<define id="M" type="point" method="middle" para1="A" para2="DEP0"/>)"
+                               R"(<define id="D" type="dis" method="twoPoint" para1="A" para2="DEP0"/>)"
+                               R"(<build id="b" process="M_A L_DEP0 L_T"/>)"
+                               R"(<editor id="DEP0" result="posTran_DEP0" bool="D"/></logic>)";
 
 // Two self-dragging control points and a middle that follows a free point.
 const char* const twoDraggable =
-    "<logic><define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"2\"/>"
-    "<define id=\"DEP1\" type=\"point\" method=\"null\" para1=\"3\" para2=\"4\"/>"
-    "<define id=\"C\" type=\"customizePoint\"/>"
-    "<define id=\"M\" type=\"point\" method=\"middle\" para1=\"DEP0\" para2=\"C\"/>"
-    "<editor id=\"DEP0\" result=\"posTran_DEP0\"/><editor id=\"DEP1\" result=\"posTran_DEP1\"/></logic>";
+    R"(<logic><define id="DEP0" type="point" method="null" para1="1" para2="2"/>)"
+    R"(<define id="DEP1" type="point" method="null" para1="3" para2="4"/>)"
+    R"(<define id="C" type="customizePoint"/>)"
+    R"(<define id="M" type="point" method="middle" para1="DEP0" para2="C"/>)"
+    R"(<editor id="DEP0" result="posTran_DEP0"/><editor id="DEP1" result="posTran_DEP1"/></logic>)";
 
 } // namespace
 
@@ -119,7 +119,7 @@ void tst_ControlPoints::pickDistance()
     QFETCH(bool, flip);
     QFETCH(QPointF, pointer);
     QFETCH(QString, expected);
-    Fixture f(QStringLiteral("<logic><define id=\"DEP0\" type=\"customizePoint\"/><editor id=\"DEP0\"/></logic>"));
+    Fixture f(QStringLiteral(R"(<logic><define id="DEP0" type="customizePoint"/><editor id="DEP0"/></logic>)"));
     f.place(QStringLiteral("DEP0"), QPointF(10, 20));
     f.item->setDataMatrix(data);
     f.item->setFlip(flip, false);
@@ -255,10 +255,10 @@ void tst_ControlPoints::unrecordedSideRejectsEveryDrag()
     // A "vertDis" in the range list whose side was never recorded is never
     // satisfied, so every step is taken back.
     Fixture f(QString::fromLatin1(rangedDrag)
-                  .replace("<editor", "<define id=\"L\" type=\"line\" method=\"lineWithTwoPt\" para1=\"A\" "
-                                      "para2=\"T\"/><define id=\"S\" type=\"dis\" method=\"vertDis\" "
-                                      "para1=\"DEP0\" para2=\"L\"/><editor")
-                  .replace("bool=\"D\"", "bool=\"D,S\""));
+                  .replace("<editor", R"(<define id="L" type="line" method="lineWithTwoPt" para1="A" )"
+                                      R"(para2="T"/><define id="S" type="dis" method="vertDis" )"
+                                      R"(para1="DEP0" para2="L"/><editor)")
+                  .replace(R"(bool="D")", R"(bool="D,S")"));
     for (const QPointF& p : {QPointF(20, 0), QPointF(30, 5), QPointF(10, 1)}) {
         f.engine()->setParameters(QMatrix(), QStringLiteral("DEP0"), p);
         VEL_COMPARE_POINT(f.pointOf("DEP0"), QPointF(10, 0));

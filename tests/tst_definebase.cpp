@@ -53,9 +53,9 @@ void tst_DefineBase::argumentsPerMethod_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QStringList>("paras");
 
-    const QString all = QStringLiteral("para1=\"A\" para2=\"B\" para3=\"C\" para4=\"D\" para5=\"E\"");
+    const QString all = QStringLiteral(R"(para1="A" para2="B" para3="C" para4="D" para5="E")");
     const auto row = [&](const char* name, const char* type, const char* method, const QStringList& paras) {
-        QTest::newRow(name) << QStringLiteral("<define id=\"r\" type=\"%1\" method=\"%2\" %3/>")
+        QTest::newRow(name) << QStringLiteral(R"(<define id="r" type="%1" method="%2" %3/>)")
                                    .arg(QLatin1String(type), QLatin1String(method), all)
                             << QString::fromLatin1(method) << paras;
     };
@@ -84,10 +84,10 @@ void tst_DefineBase::argumentsPerMethod_data()
     row("dis unknown method", "dis", "vertdis", {});
 
     QTest::newRow("missing attributes keep their places")
-        << QStringLiteral("<define id=\"r\" type=\"point\" method=\"rotate\" para3=\"90\"/>") << "rotate"
+        << QStringLiteral(R"(<define id="r" type="point" method="rotate" para3="90"/>)") << "rotate"
         << QStringList{"", "", "90"};
     QTest::newRow("custom point reads no arguments")
-        << QStringLiteral("<define id=\"r\" type=\"customizePoint\" method=\"middle\" %1/>").arg(all) << "middle"
+        << QStringLiteral(R"(<define id="r" type="customizePoint" method="middle" %1/>)").arg(all) << "middle"
         << QStringList{};
 }
 
@@ -107,7 +107,7 @@ void tst_DefineBase::valueAtConstruction()
 {
     auto t = makeItem(QStringLiteral("<logic>%1</logic>").arg(QLatin1String(twoPoints)));
     QDomDocument document;
-    document.setContent(QStringLiteral("<define id=\"r\" type=\"point\" method=\"middle\" para1=\"a\" para2=\"b\"/>"));
+    document.setContent(QStringLiteral(R"(<define id="r" type="point" method="middle" para1="a" para2="b"/>)"));
     // Made outside the engine's evaluation: the constructor alone computes the value.
     const VelSVGDefinePoint r(t->engine(), t->item.get(), document.documentElement());
     QCOMPARE(r.getParas(), (QStringList{"a", "b"}));
@@ -137,8 +137,8 @@ void tst_DefineBase::paraChange()
     QFETCH(QString, name);
     QFETCH(QStringList, paras);
     QFETCH(QPointF, afterRecaculate);
-    auto t = makeItem(QStringLiteral("<logic>%1<define id=\"r\" type=\"point\" method=\"middle\" para1=\"a\" "
-                                     "para2=\"b\"/></logic>")
+    auto t = makeItem(QStringLiteral(R"(<logic>%1<define id="r" type="point" method="middle" para1="a" )"
+                                     R"(para2="b"/></logic>)")
                           .arg(QLatin1String(twoPoints)));
     VelSVGDefineElement* r = defineOf(t->engine(), QStringLiteral("r"));
     r->changeValue(name, QStringLiteral("c"));
@@ -151,8 +151,8 @@ void tst_DefineBase::paraChange()
 
 void tst_DefineBase::otherValueChangesDoNothing()
 {
-    auto t = makeItem(QStringLiteral("<logic>%1<define id=\"r\" type=\"point\" method=\"middle\" para1=\"a\" "
-                                     "para2=\"b\"/><define id=\"u\" type=\"customizePoint\"/></logic>")
+    auto t = makeItem(QStringLiteral(R"(<logic>%1<define id="r" type="point" method="middle" para1="a" )"
+                                     R"(para2="b"/><define id="u" type="customizePoint"/></logic>)")
                           .arg(QLatin1String(twoPoints)));
     for (const char* id : {"r", "u"}) {
         VelSVGDefineElement* d = defineOf(t->engine(), QString::fromLatin1(id));
@@ -181,7 +181,7 @@ void tst_DefineBase::visible()
 {
     QFETCH(QVariant, value);
     QFETCH(bool, expected);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"r\" type=\"dis\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="r" type="dis"/></logic>)"));
     VelSVGDefineElement* r = defineOf(t->engine(), QStringLiteral("r"));
     QCOMPARE(r->getParameters(QStringLiteral("Visible")), QVariant(true));
     r->setParameters(QStringLiteral("Visible"), value);
@@ -204,9 +204,9 @@ void tst_DefineBase::idAndUnknownNames()
 
 void tst_DefineBase::customizePoint()
 {
-    auto t = makeItem(QStringLiteral("<logic><define id=\"u\" type=\"customizePoint\" method=\"null\" para1=\"5\" "
-                                     "para2=\"5\"/><define id=\"m\" type=\"point\" method=\"middle\" para1=\"u\" "
-                                     "para2=\"u\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="u" type="customizePoint" method="null" para1="5" )"
+                                     R"(para2="5"/><define id="m" type="point" method="middle" para1="u" )"
+                                     R"(para2="u"/></logic>)"));
     VelVectorium* engine = t->engine();
     auto* u = qobject_cast<VelSVGDefineCustomizePoint*>(engine->getObj(QStringLiteral("u"), true));
     QVERIFY(u);
@@ -241,7 +241,7 @@ void tst_DefineBase::rangeOfTypesWithoutOne_data()
 void tst_DefineBase::rangeOfTypesWithoutOne()
 {
     QFETCH(QString, type);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"r\" type=\"%1\"/></logic>").arg(type));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="r" type="%1"/></logic>)").arg(type));
     VelSVGDefineElement* r = defineOf(t->engine(), QStringLiteral("r"));
     QVERIFY(r);
     QVERIFY(r->isSatisfiedRange());

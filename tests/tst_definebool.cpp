@@ -38,7 +38,7 @@ void setDistance(testutil::TestItem& item, const QString& id, float value)
 
 QString rangeDefine(const QString& attributes)
 {
-    return QStringLiteral("<define id=\"B\" type=\"bool\" method=\"satisfyRange\" %1/>").arg(attributes);
+    return QStringLiteral(R"(<define id="B" type="bool" method="satisfyRange" %1/>)").arg(attributes);
 }
 
 } // namespace

@@ -20,10 +20,10 @@ namespace {
 
 QString D(const char* id, const char* method, const QString& para1, const QString& para2 = QString())
 {
-    QString define = QStringLiteral("<define id=\"%1\" type=\"dis\" method=\"%2\" para1=\"%3\"")
+    QString define = QStringLiteral(R"(<define id="%1" type="dis" method="%2" para1="%3")")
                          .arg(QLatin1String(id), QLatin1String(method), para1);
     if (!para2.isNull())
-        define += QStringLiteral(" para2=\"%1\"").arg(para2);
+        define += QStringLiteral(R"( para2="%1")").arg(para2);
     return define + QStringLiteral("/>");
 }
 
@@ -34,7 +34,7 @@ const QString axis = P("o", 0, 0) + P("x", 10, 0) + L("axis", "o", "x") + L("bac
 
 QString withParts(const QString& logic)
 {
-    return QStringLiteral("<circle id=\"k\" cx=\"0\" cy=\"0\" r=\"2\"/><polyline id=\"q\" points=\"0,0 5,5\"/>"
+    return QStringLiteral(R"(<circle id="k" cx="0" cy="0" r="2"/><polyline id="q" points="0,0 5,5"/>)"
                           "<logic>%1</logic>")
         .arg(logic);
 }
@@ -387,13 +387,12 @@ void tst_DefineDis::hostileNumbersNeverStored()
 {
     for (const char* number : {"3e38", "-3e38", "1e-38", "nan", "inf", "1e39"}) {
         const QString n = QString::fromLatin1(number);
-        const QString points =
-            QStringLiteral("<define id=\"a\" type=\"point\" method=\"null\" para1=\"%1\" para2=\"%1\"/>"
-                           "<define id=\"b\" type=\"point\" method=\"null\" para1=\"-%1\" para2=\"1\"/>")
-                .arg(n) +
-            L("l", "a", "b");
-        const QString content = QStringLiteral("<circle id=\"k\" cx=\"%1\" cy=\"%1\" r=\"%1\"/><logic>").arg(n) +
-                                points + D("v", "vertDis", "a", "l") + D("w", "vertDis", "b", "l") +
+        const QString points = QStringLiteral(R"(<define id="a" type="point" method="null" para1="%1" para2="%1"/>)"
+                                              R"(<define id="b" type="point" method="null" para1="-%1" para2="1"/>)")
+                                   .arg(n) +
+                               L("l", "a", "b");
+        const QString content = QStringLiteral(R"(<circle id="k" cx="%1" cy="%1" r="%1"/><logic>)").arg(n) + points +
+                                D("v", "vertDis", "a", "l") + D("w", "vertDis", "b", "l") +
                                 D("t", "twoPoint", "a", "b") + D("c", "getRadius", "k") + D("x", "max", "v", "t") +
                                 D("y", "min", "w", "c") + D("g", "angleOfLine", "a", "b") +
                                 D("h", "rateOfDis", "t", n) + D("i", "rateOfDis", "v", "3e38") +

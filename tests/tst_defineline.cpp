@@ -324,8 +324,8 @@ void tst_DefineLine::writtenValuesStickOnlyWithoutMethod()
     QFETCH(QPointF, centre);
 
     auto t = makeItem(logic(movablePoint("M", QPointF(0, 0)) + movablePoint("N", QPointF(3, 4)) +
-                            QStringLiteral("<define id=\"C\" type=\"circle\" method=\"%1\" para1=\"M\" para2=\"N\" "
-                                           "cx=\"1\" cy=\"1\" r=\"1\"/>")
+                            QStringLiteral(R"(<define id="C" type="circle" method="%1" para1="M" para2="N" )"
+                                           R"(cx="1" cy="1" r="1"/>)")
                                 .arg(method)));
     VelSVGDefineCircle* c = circleOf(*t, "C");
     c->setParameters("Radius", 7);

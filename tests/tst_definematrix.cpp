@@ -17,9 +17,9 @@ namespace {
 
 QString matrixDefine(const QString& id, const QString& method, const QString& para1, const QString& para2 = QString())
 {
-    QString xml = QStringLiteral("<define id=\"%1\" type=\"matrix\" method=\"%2\" para1=\"%3\"").arg(id, method, para1);
+    QString xml = QStringLiteral(R"(<define id="%1" type="matrix" method="%2" para1="%3")").arg(id, method, para1);
     if (!para2.isNull())
-        xml += QStringLiteral(" para2=\"%1\"").arg(para2);
+        xml += QStringLiteral(R"( para2="%1")").arg(para2);
     return xml + QStringLiteral("/>");
 }
 
@@ -89,7 +89,7 @@ void tst_DefineMatrix::identityAtCreation_data()
     QTest::newRow("scale with a missing argument") << matrixDefine("M", "scale", "P") << QStringList{"P", ""};
     QTest::newRow("concat") << matrixDefine("M", "concat", "R", "R") << QStringList{"R", "R"};
     QTest::newRow("unknown method") << matrixDefine("M", "Rotate", "P", "Q") << QStringList{};
-    QTest::newRow("no method") << QStringLiteral("<define id=\"M\" type=\"matrix\" para1=\"P\"/>") << QStringList{};
+    QTest::newRow("no method") << QStringLiteral(R"(<define id="M" type="matrix" para1="P"/>)") << QStringList{};
 }
 
 void tst_DefineMatrix::identityAtCreation()

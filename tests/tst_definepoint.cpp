@@ -24,15 +24,15 @@ QString R(const char* method, const QStringList& paras)
 {
     QString attributes;
     for (int i = 0; i < paras.size(); ++i)
-        attributes += QStringLiteral(" para%1=\"%2\"").arg(i + 1).arg(paras.at(i));
-    return QStringLiteral("<define id=\"r\" type=\"point\" method=\"%1\"%2/>").arg(QLatin1String(method), attributes);
+        attributes += QStringLiteral(R"( para%1="%2")").arg(i + 1).arg(paras.at(i));
+    return QStringLiteral(R"(<define id="r" type="point" method="%1"%2/>)").arg(QLatin1String(method), attributes);
 }
 
 // Circle parts at the origin (radius 5) and at (100, 100) (radius 10), and a polyline.
 QString withParts(const QString& logic)
 {
-    return QStringLiteral("<circle id=\"k\" cx=\"0\" cy=\"0\" r=\"5\"/><circle id=\"k100\" cx=\"100\" cy=\"100\" "
-                          "r=\"10\"/><polyline id=\"q\" points=\"0,0 5,5\"/><logic>%1</logic>")
+    return QStringLiteral(R"(<circle id="k" cx="0" cy="0" r="5"/><circle id="k100" cx="100" cy="100" )"
+                          R"(r="10"/><polyline id="q" points="0,0 5,5"/><logic>%1</logic>)")
         .arg(logic);
 }
 
@@ -45,8 +45,8 @@ const QString lineAboveCentre = P("a", -10, -3) + P("b", 10, -3) + L("l1", "a", 
 const QString alongX = P("a", 0, 0) + P("b", 10, 0);
 // A distance of value 3: the point (1, 3) above the x axis.
 const QString distanceThree = P("o", 0, 0) + P("x", 10, 0) + P("h", 1, 3) + L("axis", "o", "x") +
-                              QStringLiteral("<define id=\"three\" type=\"dis\" method=\"vertDis\" para1=\"h\" "
-                                             "para2=\"axis\"/>");
+                              QStringLiteral(R"(<define id="three" type="dis" method="vertDis" para1="h" )"
+                                             R"(para2="axis"/>)");
 
 } // namespace
 
@@ -229,13 +229,13 @@ void tst_DefinePoint::keepsValueWithoutAnswer_data()
         << withParts(lineAboveCentre + R("interLeftRightWithLineAndCircle", {"l1", "k", "left"})) << QPointF(4, -3)
         << moves({{"a", QPointF(-10, 0)}, {"b", QPointF(10, 0)}}) << none << QPointF(4, -3);
     // Single-precision noise decides neither the sides nor the touching.
-    const QString centred = QStringLiteral("<circle id=\"kc\" cx=\"97.7\" cy=\"97.1\" r=\"5\"/>");
+    const QString centred = QStringLiteral(R"(<circle id="kc" cx="97.7" cy="97.1" r="5"/>)");
     QTest::newRow("line turned through the centre of a circle off the origin")
         << centred + withParts(P("a", 59.1, 100.1) + P("b", 120, 100.1) + L("l1", "a", "b") +
                                R("interLeftRightWithLineAndCircle", {"l1", "kc", "left"}))
         << QPointF(93.7, 100.1) << moves({{"a", QPointF(59.1, 105.3)}, {"b", QPointF(97.7, 97.1)}}) << none
         << QPointF(93.7, 100.1);
-    const QString touching = QStringLiteral("<circle id=\"kt\" cx=\"50\" cy=\"50\" r=\"10\"/>");
+    const QString touching = QStringLiteral(R"(<circle id="kt" cx="50" cy="50" r="10"/>)");
     QTest::newRow("touching line moved with its circle")
         << touching + withParts(P("a", 30, 40) + P("b", 70, 40) + L("l1", "a", "b") +
                                 R("interLeftRightWithLineAndCircle", {"l1", "kt", "right"}))
@@ -315,7 +315,7 @@ void tst_DefinePoint::keepsValueWithoutAnswer()
 void tst_DefinePoint::pointParameter()
 {
     auto t = makeItem(withParts(alongX + R("middle", {"a", "b"}) +
-                                QStringLiteral("<define id=\"m\" type=\"point\" method=\"oneOf\" para1=\"r\"/>")));
+                                QStringLiteral(R"(<define id="m" type="point" method="oneOf" para1="r"/>)")));
     VelVectorium* engine = t->engine();
     VelSVGElement* r = engine->getObj(QStringLiteral("r"), true);
     QCOMPARE(r->getParameters(QStringLiteral("Point")).userType(), int(QMetaType::QPointF));
@@ -402,17 +402,16 @@ void tst_DefinePoint::hostileNumbersNeverStored()
 {
     QFETCH(QString, number);
     const QString n = number;
-    const QString points =
-        QStringLiteral("<define id=\"a\" type=\"point\" method=\"null\" para1=\"%1\" para2=\"%1\"/>"
-                       "<define id=\"b\" type=\"point\" method=\"null\" para1=\"%1\" para2=\"1\"/>"
-                       "<define id=\"c\" type=\"point\" method=\"null\" para1=\"-1\" para2=\"%1\"/>")
-            .arg(n) +
-        L("l1", "a", "b") + L("l2", "b", "c") +
-        QStringLiteral("<define id=\"d\" type=\"dis\" method=\"vertDis\" para1=\"c\" para2=\"l1\"/>");
+    const QString points = QStringLiteral(R"(<define id="a" type="point" method="null" para1="%1" para2="%1"/>)"
+                                          R"(<define id="b" type="point" method="null" para1="%1" para2="1"/>)"
+                                          R"(<define id="c" type="point" method="null" para1="-1" para2="%1"/>)")
+                               .arg(n) +
+                           L("l1", "a", "b") + L("l2", "b", "c") +
+                           QStringLiteral(R"(<define id="d" type="dis" method="vertDis" para1="c" para2="l1"/>)");
     QString methods;
     int count = 0;
     const auto add = [&](const char* method, const QStringList& paras) {
-        methods += R(method, paras).replace(QLatin1String("id=\"r\""), QStringLiteral("id=\"r%1\"").arg(++count));
+        methods += R(method, paras).replace(QLatin1String(R"(id="r")"), QStringLiteral(R"(id="r%1")").arg(++count));
     };
     add("middle", {"a", "b"});
     add("oneOf", {"a"});
@@ -432,7 +431,7 @@ void tst_DefinePoint::hostileNumbersNeverStored()
     add("rotate", {"c", "a", "90"});
     add("angleMidPoint", {"a", "b", "c", "1,1"});
     const QString content =
-        QStringLiteral("<circle id=\"k\" cx=\"%1\" cy=\"%1\" r=\"%1\"/><logic>%2%3</logic>").arg(n, points, methods);
+        QStringLiteral(R"(<circle id="k" cx="%1" cy="%1" r="%1"/><logic>%2%3</logic>)").arg(n, points, methods);
     auto t = makeItem(content);
     VelVectorium* engine = t->engine();
     evaluate(engine);

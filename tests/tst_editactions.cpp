@@ -89,11 +89,10 @@ void tst_EditActions::translationVector()
 {
     QFETCH(QString, word);
     QFETCH(QPointF, moved);
-    auto t =
-        makeItem(QStringLiteral("<logic><define id=\"P\" type=\"point\" method=\"null\" para1=\"10\" para2=\"10\"/>"
-                                "<define id=\"Q\" type=\"point\" method=\"null\" para1=\"-5\" para2=\"1\"/>"
-                                "<define id=\"still\" type=\"point\" method=\"null\" para1=\"7\" para2=\"7\"/>"
-                                "</logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="P" type="point" method="null" para1="10" para2="10"/>)"
+                                     R"(<define id="Q" type="point" method="null" para1="-5" para2="1"/>)"
+                                     R"(<define id="still" type="point" method="null" para1="7" para2="7"/>)"
+                                     "</logic>"));
     VelVectorium* engine = t->engine();
     const bool rate = word.contains(QLatin1String("Rate"));
     const QStringList names{"P", "Q"};
@@ -123,8 +122,8 @@ void tst_EditActions::wordsOutsideTheTableDoNothing_data()
 void tst_EditActions::wordsOutsideTheTableDoNothing()
 {
     QFETCH(QString, word);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"P\" type=\"point\" method=\"null\" para1=\"10\" "
-                                     "para2=\"10\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="P" type="point" method="null" para1="10" )"
+                                     R"(para2="10"/></logic>)"));
     const VelSVGTool::EditAction action = VelSVGTool::makeEditAction(word, {"P"});
     QCOMPARE(action.row, -1);
     VelSVGTool::runEditAction(t->engine(), action, QPointF(3, 4), QPointF(13, 14));
@@ -133,8 +132,8 @@ void tst_EditActions::wordsOutsideTheTableDoNothing()
 
 void tst_EditActions::nonFiniteDragDoesNothing()
 {
-    auto t = makeItem(QStringLiteral("<circle id=\"C\" cx=\"0\" cy=\"0\" r=\"1\"/><logic>"
-                                     "<define id=\"P\" type=\"point\" method=\"null\" para1=\"10\" para2=\"10\"/>"
+    auto t = makeItem(QStringLiteral(R"(<circle id="C" cx="0" cy="0" r="1"/><logic>)"
+                                     R"(<define id="P" type="point" method="null" para1="10" para2="10"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     const double nan = std::nan("");
@@ -191,9 +190,9 @@ void tst_EditActions::radiusAndAxes()
     QFETCH(float, radius);
     QFETCH(float, radiusX);
     QFETCH(float, radiusY);
-    auto t = makeItem(QStringLiteral("<circle id=\"C\" cx=\"0\" cy=\"0\" r=\"1\"/>"
-                                     "<ellipse id=\"E\" cx=\"0\" cy=\"0\" rx=\"1\" ry=\"2\"/><logic>"
-                                     "<define id=\"P\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
+    auto t = makeItem(QStringLiteral(R"(<circle id="C" cx="0" cy="0" r="1"/>)"
+                                     R"(<ellipse id="E" cx="0" cy="0" rx="1" ry="2"/><logic>)"
+                                     R"(<define id="P" type="point" method="null" para1="1" para2="1"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     auto* circle = qobject_cast<VelSVGPartCircle*>(engine->getObj("C", true));
@@ -229,7 +228,7 @@ void tst_EditActions::translatePathPoints()
 {
     QFETCH(QStringList, names);
     QFETCH(QVector<QPointF>, expected);
-    auto t = makeItem(QStringLiteral("<path id=\"path\" d=\"M0,0 L10,0 L10,10 L0,10\"/>"));
+    auto t = makeItem(QStringLiteral(R"(<path id="path" d="M0,0 L10,0 L10,10 L0,10"/>)"));
     run(t->engine(), "posTran", names, QPointF(3, 4), QPointF(0, 0));
     const QVector<QPointF> points = pointsOf(t->engine(), "path");
     QCOMPARE(points.size(), expected.size());
@@ -239,9 +238,9 @@ void tst_EditActions::translatePathPoints()
 
 void tst_EditActions::translateLineDefinition()
 {
-    auto t = makeItem(QStringLiteral("<logic><define id=\"A\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                                     "<define id=\"B\" type=\"point\" method=\"null\" para1=\"10\" para2=\"0\"/>"
-                                     "<define id=\"L\" type=\"line\" method=\"lineWithTwoPt\" para1=\"A\" para2=\"B\"/>"
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="A" type="point" method="null" para1="0" para2="0"/>)"
+                                     R"(<define id="B" type="point" method="null" para1="10" para2="0"/>)"
+                                     R"(<define id="L" type="line" method="lineWithTwoPt" para1="A" para2="B"/>)"
                                      "</logic>"));
     run(t->engine(), "posTran", {"L"}, QPointF(3, 4), QPointF(0, 0));
     const QVariantMap line = t->engine()->getObj("L", true)->getParameters(QStringLiteral("Line")).toMap();
@@ -266,9 +265,9 @@ void tst_EditActions::assignValue()
 {
     QFETCH(QStringList, paras);
     QFETCH(QPointF, expectedA);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"A\" type=\"point\" method=\"null\" para1=\"1\" para2=\"2\"/>"
-                                     "<define id=\"B\" type=\"point\" method=\"null\" para1=\"5\" para2=\"6\"/>"
-                                     "<define id=\"C\" type=\"point\" method=\"null\" para1=\"8\" para2=\"9\"/>"
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="A" type="point" method="null" para1="1" para2="2"/>)"
+                                     R"(<define id="B" type="point" method="null" para1="5" para2="6"/>)"
+                                     R"(<define id="C" type="point" method="null" para1="8" para2="9"/>)"
                                      "</logic>"));
     run(t->engine(), "assignValue", paras, QPointF(1, 1), QPointF(0, 0));
     VEL_COMPARE_POINT(pointOf(t->engine(), "A"), expectedA);
@@ -279,10 +278,10 @@ void tst_EditActions::assignValue()
 
 void tst_EditActions::recaculateNamed()
 {
-    auto t = makeItem(QStringLiteral("<logic><define id=\"A\" type=\"customizePoint\"/>"
-                                     "<define id=\"B\" type=\"customizePoint\"/>"
-                                     "<define id=\"M\" type=\"point\" method=\"middle\" para1=\"A\" para2=\"B\"/>"
-                                     "<define id=\"N\" type=\"point\" method=\"middle\" para1=\"A\" para2=\"B\"/>"
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="A" type="customizePoint"/>)"
+                                     R"(<define id="B" type="customizePoint"/>)"
+                                     R"(<define id="M" type="point" method="middle" para1="A" para2="B"/>)"
+                                     R"(<define id="N" type="point" method="middle" para1="A" para2="B"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     engine->getObj("B", true)->setParameters(QStringLiteral("Point"), QPointF(10, 4));
@@ -296,10 +295,10 @@ void tst_EditActions::recaculateNamed()
 
 void tst_EditActions::transformNamed()
 {
-    auto t = makeItem(QStringLiteral("<rect id=\"R\" x=\"0\" y=\"0\" width=\"1\" height=\"1\"/>"
-                                     "<circle id=\"C\" cx=\"0\" cy=\"0\" r=\"1\"/><logic>"
-                                     "<define id=\"S\" type=\"customizePoint\"/>"
-                                     "<define id=\"M\" type=\"matrix\" method=\"translate\" para1=\"S\"/>"
+    auto t = makeItem(QStringLiteral(R"(<rect id="R" x="0" y="0" width="1" height="1"/>)"
+                                     R"(<circle id="C" cx="0" cy="0" r="1"/><logic>)"
+                                     R"(<define id="S" type="customizePoint"/>)"
+                                     R"(<define id="M" type="matrix" method="translate" para1="S"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     auto* rect = qobject_cast<VelSVGPartElement*>(engine->getObj("R", true));

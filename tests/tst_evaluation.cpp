@@ -11,8 +11,8 @@ std::unique_ptr<ConfigurableTestItem> makeTwoSquares(const QString& extraLogic =
 {
     auto t = std::make_unique<ConfigurableTestItem>(
         pointsAnd({"p1", "p2", "p3", "p4", "q1", "q2", "q3", "q4"},
-                  QStringLiteral("<build id=\"first\" process=\"M_p1 L_p2 L_p3 L_p4\"/>"
-                                 "<build id=\"second\" process=\"M_q1 L_q2 L_q3 L_q4\"/>") +
+                  QStringLiteral(R"(<build id="first" process="M_p1 L_p2 L_p3 L_p4"/>)"
+                                 R"(<build id="second" process="M_q1 L_q2 L_q3 L_q4"/>)") +
                       extraLogic));
     const QVector<QPair<QString, QPointF>> points = {
         {"p1", {0, 0}},   {"p2", {10, 0}},  {"p3", {10, 10}}, {"p4", {0, 10}},
@@ -135,9 +135,9 @@ void tst_Evaluation::emptyDrawings_data()
     QTest::addColumn<QString>("content");
 
     QTest::newRow("definitions without builds")
-        << "<logic><define id=\"a\" type=\"customizePoint\"/><editor id=\"a\"/></logic>";
-    QTest::newRow("text without builds") << "<logic><define id=\"t\" type=\"text\"/></logic>";
-    QTest::newRow("parts without builds") << "<rect id=\"r\" x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>";
+        << R"(<logic><define id="a" type="customizePoint"/><editor id="a"/></logic>)";
+    QTest::newRow("text without builds") << R"(<logic><define id="t" type="text"/></logic>)";
+    QTest::newRow("parts without builds") << R"(<rect id="r" x="0" y="0" width="10" height="10"/>)";
     QTest::newRow("empty type entry") << "";
 }
 
@@ -155,7 +155,7 @@ void tst_Evaluation::emptyDrawings()
 
 void tst_Evaluation::nothingToEvaluateLeavesBuilds()
 {
-    ConfigurableTestItem t(QStringLiteral("<logic><build id=\"b\" process=\"M_x\"/></logic>"));
+    ConfigurableTestItem t(QStringLiteral(R"(<logic><build id="b" process="M_x"/></logic>)"));
     VelVectorium* engine = t.engine();
     engine->setReComputeBoundingRect(true);
     t.rebuild();
@@ -164,7 +164,7 @@ void tst_Evaluation::nothingToEvaluateLeavesBuilds()
 
     // One definition is enough for a full evaluation.
     ConfigurableTestItem withDefine(
-        QStringLiteral("<logic><define id=\"x\" type=\"customizePoint\"/><build id=\"b\" process=\"M_x\"/></logic>"));
+        QStringLiteral(R"(<logic><define id="x" type="customizePoint"/><build id="b" process="M_x"/></logic>)"));
     withDefine.engine()->setReComputeBoundingRect(true);
     withDefine.rebuild();
     QCOMPARE(withDefine.build("b")->getPath()->elementCount(), 1);
@@ -194,7 +194,7 @@ void tst_Evaluation::containsControlPoints()
     QFETCH(int, mode);
     QFETCH(bool, pointVisible);
     QFETCH(bool, expected);
-    auto t = makeTwoSquares(QStringLiteral("<define id=\"DEP0\" type=\"customizePoint\"/><editor id=\"DEP0\"/>"));
+    auto t = makeTwoSquares(QStringLiteral(R"(<define id="DEP0" type="customizePoint"/><editor id="DEP0"/>)"));
     QCOMPARE(t->engine()->getRadius(), 10);
     t->setPoint(QStringLiteral("DEP0"), QPointF(100, 100));
     t->engine()->getObj(QStringLiteral("DEP0"))->setParameters(QStringLiteral("Visible"), pointVisible);
@@ -217,7 +217,7 @@ namespace {
 
 // A label "Hi" anchored at (60, 70).
 const QString label =
-    QStringLiteral("<define id=\"label\" type=\"text\" method=\"null\" para1=\"60\" para2=\"70\" para3=\"%1\"/>");
+    QStringLiteral(R"(<define id="label" type="text" method="null" para1="60" para2="70" para3="%1"/>)");
 
 VelSVGDefineText* textOf(const ConfigurableTestItem& t)
 {
@@ -246,7 +246,7 @@ void tst_Evaluation::textsWidenTheBox()
     QFETCH(bool, textVisible);
     QFETCH(bool, measured);
     const QString builds =
-        withBuilds ? QStringLiteral("<build id=\"first\" process=\"M_p1 L_p2 L_p3 L_p4\"/>") : QString();
+        withBuilds ? QStringLiteral(R"(<build id="first" process="M_p1 L_p2 L_p3 L_p4"/>)") : QString();
     auto t = std::make_unique<ConfigurableTestItem>(pointsAnd({"p1", "p2", "p3", "p4"}, builds + label.arg(text)));
     t->setPoint(QStringLiteral("p2"), QPointF(10, 0));
     t->setPoint(QStringLiteral("p3"), QPointF(10, 10));
@@ -267,7 +267,7 @@ void tst_Evaluation::buildOtherInfoWidensTheCachedBox()
 {
     auto t = std::make_unique<ConfigurableTestItem>(
         pointsAnd({"p1", "p2", "p3", "p4"},
-                  QStringLiteral("<build id=\"first\" process=\"M_p1 L_p2 L_p3 L_p4\"/>") + label.arg("Hi")));
+                  QStringLiteral(R"(<build id="first" process="M_p1 L_p2 L_p3 L_p4"/>)") + label.arg("Hi")));
     t->setPoint(QStringLiteral("p3"), QPointF(10, 10));
     t->rebuild();
     VelSVGDefineText* text = textOf(*t);

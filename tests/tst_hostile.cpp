@@ -73,13 +73,13 @@ private:
 
 // Healthy elements that no hostile element names: after every case they hold
 // what they held before.
-const QString witnessParts = QStringLiteral("<path id=\"wPath\" d=\"M0,0L10,0L10,10\"/>");
+const QString witnessParts = QStringLiteral(R"(<path id="wPath" d="M0,0L10,0L10,10"/>)");
 const QString witnessLogic =
-    QStringLiteral("<define id=\"wA\" type=\"point\" method=\"null\" para1=\"3\" para2=\"4\"/>"
-                   "<define id=\"wB\" type=\"point\" method=\"null\" para1=\"9\" para2=\"12\"/>"
-                   "<define id=\"wLine\" type=\"line\" method=\"lineWithTwoPt\" para1=\"wA\" para2=\"wB\"/>"
-                   "<define id=\"wDis\" type=\"dis\" method=\"twoPoint\" para1=\"wA\" para2=\"wB\"/>"
-                   "<build id=\"wBuild\" process=\"SAME_wPath\"/>");
+    QStringLiteral(R"(<define id="wA" type="point" method="null" para1="3" para2="4"/>)"
+                   R"(<define id="wB" type="point" method="null" para1="9" para2="12"/>)"
+                   R"(<define id="wLine" type="line" method="lineWithTwoPt" para1="wA" para2="wB"/>)"
+                   R"(<define id="wDis" type="dis" method="twoPoint" para1="wA" para2="wB"/>)"
+                   R"(<build id="wBuild" process="SAME_wPath"/>)");
 
 QString withWitness(const QString& content)
 {
@@ -229,19 +229,19 @@ const char* const referenceTargets[] = {"kPoint",  "kLine",    "kDis",     "kCir
                                         "missing", "kPath:99", "kPath:-1", "",        "kPoint:x"};
 
 const QString targetElements = QStringLiteral(
-    "<path id=\"kPath\" d=\"M60,0L70,0L70,10\"/><rect id=\"kRect\" x=\"60\" y=\"20\" width=\"4\" height=\"4\"/>"
-    "<g id=\"kGroup\"><circle id=\"kGroupCircle\" cx=\"80\" cy=\"5\" r=\"2\"/></g>"
-    "<logic><define id=\"kPoint\" type=\"point\" method=\"null\" para1=\"61\" para2=\"2\"/>"
-    "<define id=\"kPoint2\" type=\"point\" method=\"null\" para1=\"66\" para2=\"9\"/>"
-    "<define id=\"kLine\" type=\"line\" method=\"lineWithTwoPt\" para1=\"kPoint\" para2=\"kPoint2\"/>"
-    "<define id=\"kDis\" type=\"dis\" method=\"twoPoint\" para1=\"kPoint\" para2=\"kPoint2\"/>"
-    "<define id=\"kCircle\" type=\"circle\" method=\"twoPoint\" para1=\"kPoint\" para2=\"kPoint2\"/>"
-    "<define id=\"kMatrix\" type=\"matrix\" method=\"translate\" para1=\"kPoint2\"/>"
-    "<define id=\"kBool\" type=\"bool\" method=\"inSegment\" para1=\"kPoint\" para2=\"kPoint2\" para3=\"kPoint\"/>"
-    "<define id=\"kText\" type=\"text\" method=\"null\" para1=\"60\" para2=\"30\" para3=\"k\"/>"
-    "<define id=\"kCustom\" type=\"customizePoint\"/>"
-    "<build id=\"kBuild\" process=\"SAME_kPath\"/>"
-    "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"62\" para2=\"4\"/></logic>");
+    R"(<path id="kPath" d="M60,0L70,0L70,10"/><rect id="kRect" x="60" y="20" width="4" height="4"/>)"
+    R"(<g id="kGroup"><circle id="kGroupCircle" cx="80" cy="5" r="2"/></g>)"
+    R"(<logic><define id="kPoint" type="point" method="null" para1="61" para2="2"/>)"
+    R"(<define id="kPoint2" type="point" method="null" para1="66" para2="9"/>)"
+    R"(<define id="kLine" type="line" method="lineWithTwoPt" para1="kPoint" para2="kPoint2"/>)"
+    R"(<define id="kDis" type="dis" method="twoPoint" para1="kPoint" para2="kPoint2"/>)"
+    R"(<define id="kCircle" type="circle" method="twoPoint" para1="kPoint" para2="kPoint2"/>)"
+    R"(<define id="kMatrix" type="matrix" method="translate" para1="kPoint2"/>)"
+    R"(<define id="kBool" type="bool" method="inSegment" para1="kPoint" para2="kPoint2" para3="kPoint"/>)"
+    R"(<define id="kText" type="text" method="null" para1="60" para2="30" para3="k"/>)"
+    R"(<define id="kCustom" type="customizePoint"/>)"
+    R"(<build id="kBuild" process="SAME_kPath"/>)"
+    R"(<define id="DEP0" type="point" method="null" para1="62" para2="4"/></logic>)");
 
 struct MethodRow
 {
@@ -517,16 +517,15 @@ void tst_Hostile::templates_data()
     }
     for (const char* number : hostileNumbers) {
         const QString n = QString::fromLatin1(number);
-        QTest::addRow("path data with %s", number)
-            << scene(QStringLiteral("hPath"),
-                     QStringLiteral("<path id=\"hPath\" d=\"M0,0L%1,%1L40,30C%1,1 2,2 3,3Z\"/>").arg(n));
+        QTest::addRow("path data with %s", number) << scene(
+            QStringLiteral("hPath"), QStringLiteral(R"(<path id="hPath" d="M0,0L%1,%1L40,30C%1,1 2,2 3,3Z"/>)").arg(n));
         QTest::addRow("points with %s", number)
             << scene(QStringLiteral("hPolygon"),
-                     QStringLiteral("<polygon id=\"hPolygon\" points=\"30,60 %1,%1 35,70\"/>").arg(n));
+                     QStringLiteral(R"(<polygon id="hPolygon" points="30,60 %1,%1 35,70"/>)").arg(n));
     }
     QTest::newRow("huge path numbers") << scene(
         QStringLiteral("hPath"),
-        QStringLiteral("<path id=\"hPath\" d=\"M0,0L%1,1L1,%1\"/>").arg(QString(60, QLatin1Char('9'))));
+        QStringLiteral(R"(<path id="hPath" d="M0,0L%1,1L1,%1"/>)").arg(QString(60, QLatin1Char('9'))));
 
     // Every attribute of every element missing, and empty.
     const QString empty;
@@ -544,11 +543,11 @@ void tst_Hostile::templates_data()
     // or a point index that does not exist.
     for (const MethodRow& m : methods) {
         for (const char* target : referenceTargets) {
-            QString define = QStringLiteral("<define id=\"probe\" type=\"%1\" method=\"%2\"")
+            QString define = QStringLiteral(R"(<define id="probe" type="%1" method="%2")")
                                  .arg(QLatin1String(m.type), QLatin1String(m.method));
             for (int i = 1; i <= m.paras; ++i)
-                define += QStringLiteral(" para%1=\"%2\"").arg(i).arg(QLatin1String(target));
-            define += QStringLiteral("/><editor id=\"probe\" dir=\"probe\" bool=\"probe\" result=\"posTran_probe\"/>");
+                define += QStringLiteral(R"( para%1="%2")").arg(i).arg(QLatin1String(target));
+            define += QStringLiteral(R"(/><editor id="probe" dir="probe" bool="probe" result="posTran_probe"/>)");
             QTest::addRow("%s %s -> '%s'", m.type, m.method, target)
                 << targetElements + QStringLiteral("<logic>") + define + QStringLiteral("</logic>");
         }
@@ -561,8 +560,8 @@ void tst_Hostile::templates_data()
             const QString t = QLatin1String(target);
             QTest::addRow("action %s -> '%s'", word, target)
                 << targetElements +
-                       QStringLiteral("<logic><editor id=\"DEP0\" result=\"%1_%2 %1_%2,%2 %1_DEP0,%2 %1_%2,DEP0,kPath "
-                                      "%1 %1_\"/></logic>")
+                       QStringLiteral(R"(<logic><editor id="DEP0" result="%1_%2 %1_%2,%2 %1_DEP0,%2 %1_%2,DEP0,kPath )"
+                                      R"(%1 %1_"/></logic>)")
                            .arg(QLatin1String(word), t);
         }
     }
@@ -572,7 +571,7 @@ void tst_Hostile::templates_data()
                                       ? QStringLiteral("liquid:") + QLatin1String(target)
                                       : QString::fromLatin1(target);
             QTest::addRow("editor %s -> '%s'", attribute, target)
-                << targetElements + QStringLiteral("<logic><editor id=\"DEP0\" %1=\"%2\" result=\"posTran_DEP0\"/>"
+                << targetElements + QStringLiteral(R"(<logic><editor id="DEP0" %1="%2" result="posTran_DEP0"/>)"
                                                    "</logic>")
                                         .arg(QLatin1String(attribute), value);
         }
@@ -580,61 +579,62 @@ void tst_Hostile::templates_data()
     for (const char* word : processWords) {
         for (const char* target : referenceTargets) {
             QTest::addRow("process %s -> '%s'", word, target)
-                << targetElements + QStringLiteral("<logic><build id=\"probeBuild\" process=\"%1_%2 %1 %1_ _ %1_%2_%2 "
-                                                   "M_kPoint %1_%2\"/></logic>")
+                << targetElements + QStringLiteral(R"(<logic><build id="probeBuild" process="%1_%2 %1 %1_ _ %1_%2_%2 )"
+                                                   R"(M_kPoint %1_%2"/></logic>)")
                                         .arg(QLatin1String(word), QLatin1String(target));
         }
     }
-    QTest::newRow("editor naming a part") << targetElements + QStringLiteral("<logic><editor id=\"kPath\"/></logic>");
-    QTest::newRow("editor naming a build") << targetElements + QStringLiteral("<logic><editor id=\"kBuild\"/></logic>");
+    QTest::newRow("editor naming a part") << targetElements + QStringLiteral(R"(<logic><editor id="kPath"/></logic>)");
+    QTest::newRow("editor naming a build")
+        << targetElements + QStringLiteral(R"(<logic><editor id="kBuild"/></logic>)");
     QTest::newRow("unknown words") << targetElements +
                                           QStringLiteral(
-                                              "<logic><define id=\"u\" type=\"spiral\" method=\"x\"/>"
-                                              "<define id=\"v\" type=\"point\" method=\"spiral\" para1=\"kPoint\"/>"
-                                              "<editor id=\"DEP0\" result=\"spin_kPoint\"/>"
-                                              "<build id=\"w\" process=\"Q_kPoint\"/><wobble/></logic><blob/>");
+                                              R"(<logic><define id="u" type="spiral" method="x"/>)"
+                                              R"(<define id="v" type="point" method="spiral" para1="kPoint"/>)"
+                                              R"(<editor id="DEP0" result="spin_kPoint"/>)"
+                                              R"(<build id="w" process="Q_kPoint"/><wobble/></logic><blob/>)");
 
     // Cycles: "concat" matrices that name themselves or each other, and
     // points, distances and builds that depend on each other in a ring.
     QTest::newRow("concat of itself") << QStringLiteral(
-        "<rect id=\"r\" width=\"5\" height=\"5\"/><logic>"
-        "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
-        "<define id=\"m\" type=\"matrix\" method=\"concat\" para1=\"m\" para2=\"m\"/>"
-        "<editor id=\"DEP0\" result=\"posTran_DEP0 transform_m,r\"/></logic>");
+        R"(<rect id="r" width="5" height="5"/><logic>)"
+        R"(<define id="DEP0" type="point" method="null" para1="1" para2="1"/>)"
+        R"(<define id="m" type="matrix" method="concat" para1="m" para2="m"/>)"
+        R"(<editor id="DEP0" result="posTran_DEP0 transform_m,r"/></logic>)");
     QTest::newRow("concat ring of two") << QStringLiteral(
-        "<rect id=\"r\" width=\"5\" height=\"5\"/><logic>"
-        "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
-        "<define id=\"m1\" type=\"matrix\" method=\"concat\" para1=\"m2\" para2=\"m2\"/>"
-        "<define id=\"m2\" type=\"matrix\" method=\"concat\" para1=\"m1\" para2=\"mt\"/>"
-        "<define id=\"mt\" type=\"matrix\" method=\"translate\" para1=\"DEP0\"/>"
-        "<editor id=\"DEP0\" result=\"posTran_DEP0 transform_m1,r transform_m2,r\"/></logic>");
+        R"(<rect id="r" width="5" height="5"/><logic>)"
+        R"(<define id="DEP0" type="point" method="null" para1="1" para2="1"/>)"
+        R"(<define id="m1" type="matrix" method="concat" para1="m2" para2="m2"/>)"
+        R"(<define id="m2" type="matrix" method="concat" para1="m1" para2="mt"/>)"
+        R"(<define id="mt" type="matrix" method="translate" para1="DEP0"/>)"
+        R"(<editor id="DEP0" result="posTran_DEP0 transform_m1,r transform_m2,r"/></logic>)");
     QTest::newRow("concat ring of three")
-        << QStringLiteral("<rect id=\"r\" width=\"5\" height=\"5\"/><logic>"
-                          "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
-                          "<define id=\"m1\" type=\"matrix\" method=\"concat\" para1=\"m3\" para2=\"mr\"/>"
-                          "<define id=\"m2\" type=\"matrix\" method=\"concat\" para1=\"m1\" para2=\"m1\"/>"
-                          "<define id=\"m3\" type=\"matrix\" method=\"concat\" para1=\"m2\" para2=\"m1\"/>"
-                          "<define id=\"mr\" type=\"matrix\" method=\"rotate\" para1=\"DEP0\" para2=\"DEP0\"/>"
-                          "<editor id=\"DEP0\" result=\"posTran_DEP0 transform_m3,r\"/></logic>");
+        << QStringLiteral(R"(<rect id="r" width="5" height="5"/><logic>)"
+                          R"(<define id="DEP0" type="point" method="null" para1="1" para2="1"/>)"
+                          R"(<define id="m1" type="matrix" method="concat" para1="m3" para2="mr"/>)"
+                          R"(<define id="m2" type="matrix" method="concat" para1="m1" para2="m1"/>)"
+                          R"(<define id="m3" type="matrix" method="concat" para1="m2" para2="m1"/>)"
+                          R"(<define id="mr" type="matrix" method="rotate" para1="DEP0" para2="DEP0"/>)"
+                          R"(<editor id="DEP0" result="posTran_DEP0 transform_m3,r"/></logic>)");
     QTest::newRow("point ring") << QStringLiteral(
-        "<logic><define id=\"DEP0\" type=\"point\" method=\"middle\" para1=\"p2\" para2=\"p3\"/>"
-        "<define id=\"p2\" type=\"point\" method=\"middle\" para1=\"DEP0\" para2=\"p3\"/>"
-        "<define id=\"p3\" type=\"point\" method=\"rotate\" para1=\"p2\" para2=\"DEP0\" para3=\"1e38\"/>"
-        "<define id=\"d\" type=\"dis\" method=\"max\" para1=\"d\" para2=\"d\"/>"
-        "<define id=\"e\" type=\"dis\" method=\"rateOfDis\" para1=\"d\" para2=\"e\"/>"
-        "<editor id=\"DEP0\" result=\"posTran_DEP0 recaculate_p2 assignValue_p3,DEP0\"/>"
-        "<build id=\"b\" process=\"M_DEP0 SAME_b L_p2\"/>"
-        "<build id=\"c\" process=\"SAME_c2\"/><build id=\"c2\" process=\"SAME_c\"/></logic>");
+        R"(<logic><define id="DEP0" type="point" method="middle" para1="p2" para2="p3"/>)"
+        R"(<define id="p2" type="point" method="middle" para1="DEP0" para2="p3"/>)"
+        R"(<define id="p3" type="point" method="rotate" para1="p2" para2="DEP0" para3="1e38"/>)"
+        R"(<define id="d" type="dis" method="max" para1="d" para2="d"/>)"
+        R"(<define id="e" type="dis" method="rateOfDis" para1="d" para2="e"/>)"
+        R"(<editor id="DEP0" result="posTran_DEP0 recaculate_p2 assignValue_p3,DEP0"/>)"
+        R"(<build id="b" process="M_DEP0 SAME_b L_p2"/>)"
+        R"(<build id="c" process="SAME_c2"/><build id="c2" process="SAME_c"/></logic>)");
     QTest::newRow("group in a build of itself")
-        << QStringLiteral("<g id=\"g\"><rect id=\"r\" width=\"5\" height=\"5\"/></g><logic>"
-                          "<build id=\"g\" process=\"SAME_g\"/></logic>");
+        << QStringLiteral(R"(<g id="g"><rect id="r" width="5" height="5"/></g><logic>)"
+                          R"(<build id="g" process="SAME_g"/></logic>)");
     QTest::newRow("duplicate ids") << QStringLiteral(
-        "<rect id=\"x\" width=\"5\" height=\"5\"/><logic>"
-        "<define id=\"x\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
-        "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"1\" para2=\"1\"/>"
-        "<define id=\"DEP0\" type=\"dis\" method=\"twoPoint\" para1=\"x\" para2=\"DEP0\"/>"
-        "<editor id=\"DEP0\" result=\"posTran_x\"/><editor id=\"DEP0\" result=\"posTran_DEP0\"/>"
-        "<build id=\"x\" process=\"SAME_x\"/></logic>");
+        R"(<rect id="x" width="5" height="5"/><logic>)"
+        R"(<define id="x" type="point" method="null" para1="1" para2="1"/>)"
+        R"(<define id="DEP0" type="point" method="null" para1="1" para2="1"/>)"
+        R"(<define id="DEP0" type="dis" method="twoPoint" para1="x" para2="DEP0"/>)"
+        R"(<editor id="DEP0" result="posTran_x"/><editor id="DEP0" result="posTran_DEP0"/>)"
+        R"(<build id="x" process="SAME_x"/></logic>)");
 }
 
 void tst_Hostile::templates()
@@ -687,7 +687,7 @@ void tst_Hostile::savedState_data()
             QTest::addRow("%s = %s", key, qPrintable(wrong.first)) << QString::fromLatin1(key) << wrong.second;
     for (const char* control :
          {"nan,nan", "inf,-inf", "1e38,1e38,1e38,1e38", "1e39,0", "3,4,nan", "", ",,,", "1", "a,b", "-0,-0"})
-        QTest::addRow("Control \"%s\"", control) << QStringLiteral("Control") << QJsonValue(QLatin1String(control));
+        QTest::addRow(R"(Control "%s")", control) << QStringLiteral("Control") << QJsonValue(QLatin1String(control));
 }
 
 // A wrong value under one key of an otherwise sound saved state: the item

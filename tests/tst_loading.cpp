@@ -71,15 +71,15 @@ void tst_Loading::typeSelection_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QStringList>("expectedParts");
 
-    const QString two = QStringLiteral("<c><a id=\"T\"><rect id=\"first\"/></a><b id=\"T\"><rect id=\"second\"/></b>"
-                                       "<a id=\"t\"><rect id=\"lower\"/></a></c>");
+    const QString two = QStringLiteral(R"(<c><a id="T"><rect id="first"/></a><b id="T"><rect id="second"/></b>)"
+                                       R"(<a id="t"><rect id="lower"/></a></c>)");
     QTest::newRow("first of two entries") << two << "T" << QStringList{"first"};
-    QTest::newRow("case differs") << QStringLiteral("<c><a id=\"beaker\"><rect id=\"r\"/></a></c>") << "Beaker"
+    QTest::newRow("case differs") << QStringLiteral(R"(<c><a id="beaker"><rect id="r"/></a></c>)") << "Beaker"
                                   << QStringList{};
     QTest::newRow("exact case") << two << "t" << QStringList{"lower"};
     QTest::newRow("no entry") << two << "X" << QStringList{};
     QTest::newRow("any tag names an entry")
-        << QStringLiteral("<c><whatever id=\"X\"><circle id=\"k\"/></whatever></c>") << "X" << QStringList{"k"};
+        << QStringLiteral(R"(<c><whatever id="X"><circle id="k"/></whatever></c>)") << "X" << QStringList{"k"};
 }
 
 void tst_Loading::typeSelection()
@@ -96,11 +96,10 @@ void tst_Loading::typeSelection()
 
 void tst_Loading::groupsAndTopLevel()
 {
-    auto t =
-        makeItem(QStringLiteral("<path id=\"top\" d=\"M0,0L1,1\"/>"
-                                "<g id=\"grp\"><path id=\"inner\" d=\"M0,0\"/><g id=\"sub\"><rect id=\"deep\"/></g>"
-                                "<logic><define id=\"inGroup\" type=\"customizePoint\"/></logic></g>"
-                                "<rect id=\"after\"/>"));
+    auto t = makeItem(QStringLiteral(R"(<path id="top" d="M0,0L1,1"/>)"
+                                     R"(<g id="grp"><path id="inner" d="M0,0"/><g id="sub"><rect id="deep"/></g>)"
+                                     R"(<logic><define id="inGroup" type="customizePoint"/></logic></g>)"
+                                     R"(<rect id="after"/>)"));
     VelVectorium* engine = t->engine();
     QCOMPARE(partIds(engine->getParts()), (QStringList{"top", "grp", "after"}));
     auto* group = qobject_cast<VelSVGPartGroup*>(engine->getParts().at(1));
@@ -144,11 +143,11 @@ void tst_Loading::lookup()
     QFETCH(QString, id);
     QFETCH(bool, exact);
     QFETCH(QString, expectedTag);
-    auto t = makeItem(QStringLiteral("<ellipse/><logic><define id=\"shared\" type=\"customizePoint\"/>"
-                                     "<define id=\"p\" type=\"customizePoint\"/></logic>"
-                                     "<circle id=\"shared\" r=\"1\"/><polyline id=\"q:2\" points=\"0,0 1,1\"/>"
-                                     "<logic><define id=\"shared2\" type=\"customizePoint\"/></logic>"
-                                     "<rect id=\"shared2\"/>"));
+    auto t = makeItem(QStringLiteral(R"(<ellipse/><logic><define id="shared" type="customizePoint"/>)"
+                                     R"(<define id="p" type="customizePoint"/></logic>)"
+                                     R"(<circle id="shared" r="1"/><polyline id="q:2" points="0,0 1,1"/>)"
+                                     R"(<logic><define id="shared2" type="customizePoint"/></logic>)"
+                                     R"(<rect id="shared2"/>)"));
     QCOMPARE(tagOf(t->engine()->getObj(id, exact)), expectedTag);
 }
 
@@ -159,23 +158,23 @@ void tst_Loading::skippedContent_data()
     QTest::addColumn<QStringList>("defines");
     QTest::addColumn<int>("builds");
 
-    QTest::newRow("unknown tags") << "<text id=\"t\"><rect id=\"hidden\"/></text><foo/><rect id=\"r\"/>"
+    QTest::newRow("unknown tags") << R"(<text id="t"><rect id="hidden"/></text><foo/><rect id="r"/>)"
                                   << QStringList{"r"} << QStringList{} << 0;
-    QTest::newRow("define outside logic") << "<define id=\"d\" type=\"point\"/>" << QStringList{} << QStringList{} << 0;
-    QTest::newRow("unknown define type") << "<logic><define id=\"a\" type=\"Point\"/><define id=\"b\" type=\"spline\"/>"
-                                            "<define id=\"c\" type=\"dis\"/></logic>"
+    QTest::newRow("define outside logic") << R"(<define id="d" type="point"/>)" << QStringList{} << QStringList{} << 0;
+    QTest::newRow("unknown define type") << R"(<logic><define id="a" type="Point"/><define id="b" type="spline"/>)"
+                                            R"(<define id="c" type="dis"/></logic>)"
                                          << QStringList{} << QStringList{"c"} << 0;
-    QTest::newRow("nested too deep in logic") << "<logic><x><define id=\"a\" type=\"dis\"/><build id=\"b\"/></x>"
-                                                 "<build id=\"c\"/></logic>"
+    QTest::newRow("nested too deep in logic") << R"(<logic><x><define id="a" type="dis"/><build id="b"/></x>)"
+                                                 R"(<build id="c"/></logic>)"
                                               << QStringList{} << QStringList{} << 1;
     QTest::newRow("all eight definition types")
-        << "<logic><define id=\"1\" type=\"line\"/><define id=\"2\" type=\"point\"/><define id=\"3\" type=\"dis\"/>"
-           "<define id=\"4\" type=\"bool\"/><define id=\"5\" type=\"circle\"/><define id=\"6\" type=\"matrix\"/>"
-           "<define id=\"7\" type=\"text\"/><define id=\"8\" type=\"customizePoint\"/></logic>"
+        << R"(<logic><define id="1" type="line"/><define id="2" type="point"/><define id="3" type="dis"/>)"
+           R"(<define id="4" type="bool"/><define id="5" type="circle"/><define id="6" type="matrix"/>)"
+           R"(<define id="7" type="text"/><define id="8" type="customizePoint"/></logic>)"
         << QStringList{} << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << 0;
     QTest::newRow("all part tags")
-        << "<path id=\"1\"/><circle id=\"2\"/><ellipse id=\"3\"/><line id=\"4\"/><polyline id=\"5\"/>"
-           "<polygon id=\"6\"/><rect id=\"7\"/><g id=\"8\"/>"
+        << R"(<path id="1"/><circle id="2"/><ellipse id="3"/><line id="4"/><polyline id="5"/>)"
+           R"(<polygon id="6"/><rect id="7"/><g id="8"/>)"
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8"} << QStringList{} << 0;
 }
 
@@ -212,7 +211,7 @@ void tst_Loading::processParsing()
     QFETCH(QString, process);
     QFETCH(QStringList, actions);
     QFETCH(QStringList, paras);
-    auto t = makeItem(QStringLiteral("<logic><build id=\"b\" process=\"%1\"/></logic>").arg(process));
+    auto t = makeItem(QStringLiteral(R"(<logic><build id="b" process="%1"/></logic>)").arg(process));
     VelSVGBuild* build = t->engine()->getComponent(QStringLiteral("b"));
     QVERIFY(build);
     QStringList gotActions;
@@ -227,18 +226,18 @@ void tst_Loading::processParsing()
     build->changeValue(QStringLiteral("Process"), process);
     QCOMPARE(build->getProcesses().size(), actions.size());
 
-    auto none = makeItem(QStringLiteral("<logic><build id=\"b\"/></logic>"));
+    auto none = makeItem(QStringLiteral(R"(<logic><build id="b"/></logic>)"));
     QVERIFY(none->engine()->getComponent(QStringLiteral("b"))->getProcesses().isEmpty());
 }
 
 void tst_Loading::editors()
 {
-    auto t = makeItem(QStringLiteral("<rect id=\"part\"/><logic>"
-                                     "<define id=\"a\" type=\"customizePoint\"/>"
-                                     "<define id=\"b\" type=\"point\"/>"
-                                     "<editor id=\"b\"/><editor id=\"missing\"/><editor id=\"part\"/>"
-                                     "<editor id=\"a\"/><editor id=\"b\"/>"
-                                     "<editor id=\"later\"/><define id=\"later\" type=\"point\"/>"
+    auto t = makeItem(QStringLiteral(R"(<rect id="part"/><logic>)"
+                                     R"(<define id="a" type="customizePoint"/>)"
+                                     R"(<define id="b" type="point"/>)"
+                                     R"(<editor id="b"/><editor id="missing"/><editor id="part"/>)"
+                                     R"(<editor id="a"/><editor id="b"/>)"
+                                     R"(<editor id="later"/><define id="later" type="point"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     // Names of nothing, of parts, and of definitions not yet loaded are skipped.
@@ -250,9 +249,9 @@ void tst_Loading::editors()
 
 void tst_Loading::releaseText()
 {
-    auto t = makeItem(QStringLiteral("<logic><define id=\"x\" type=\"customizePoint\"/>"
-                                     "<define id=\"label\" type=\"text\" method=\"null\"/>"
-                                     "<editor id=\"label\"/><editor id=\"label\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="x" type="customizePoint"/>)"
+                                     R"(<define id="label" type="text" method="null"/>)"
+                                     R"(<editor id="label"/><editor id="label"/></logic>)"));
     VelVectorium* engine = t->engine();
     VelSVGElement* text = engine->getObj(QStringLiteral("label"));
     QVERIFY(text);
@@ -274,7 +273,7 @@ void tst_Loading::releaseText()
 
 void tst_Loading::releaseMisses()
 {
-    auto t = makeItem(QStringLiteral("<rect id=\"r\"/><logic><define id=\"d\" type=\"dis\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<rect id="r"/><logic><define id="d" type="dis"/></logic>)"));
     VelVectorium* engine = t->engine();
     QVERIFY(!engine->releaseSvgElement(QStringLiteral("r")));
     QCOMPARE(engine->getParts().size(), 1);
@@ -284,8 +283,8 @@ void tst_Loading::releaseMisses()
 
 void tst_Loading::releaseBuild()
 {
-    auto t = makeItem(QStringLiteral("<logic><build id=\"b\" process=\"M_x\"/><build id=\"b\" process=\"L_y\"/>"
-                                     "<build id=\"c\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><build id="b" process="M_x"/><build id="b" process="L_y"/>)"
+                                     R"(<build id="c"/></logic>)"));
     VelVectorium* engine = t->engine();
     VelSVGBuild* second = engine->getBuilds().at(1);
     QVERIFY(engine->releaseSvgBuild(QStringLiteral("b")));
@@ -300,9 +299,9 @@ void tst_Loading::releaseBuild()
 void tst_Loading::deleteSVGElement()
 {
     const QString xml =
-        testutil::collectionOf(QStringLiteral("T"), QStringLiteral("<logic><define id=\"p\" type=\"customizePoint\"/>"
-                                                                   "<define id=\"t\" type=\"text\" method=\"null\"/>"
-                                                                   "<editor id=\"p\"/><build id=\"b\"/></logic>"));
+        testutil::collectionOf(QStringLiteral("T"), QStringLiteral(R"(<logic><define id="p" type="customizePoint"/>)"
+                                                                   R"(<define id="t" type="text" method="null"/>)"
+                                                                   R"(<editor id="p"/><build id="b"/></logic>)"));
     TestItem t(xml, QStringLiteral("T"));
     VelVectorium* engine = t.engine();
     VelSVGElement* p = engine->getObj(QStringLiteral("p"));
@@ -310,8 +309,8 @@ void tst_Loading::deleteSVGElement()
     QSignalSpy destroyed(p, &QObject::destroyed);
 
     QDomDocument doc;
-    doc.setContent(QStringLiteral("<x><define id=\"p\"/><define id=\"t\"/><build id=\"b\"/><editor id=\"p\"/>"
-                                  "<other id=\"p\"/></x>"));
+    doc.setContent(QStringLiteral(R"(<x><define id="p"/><define id="t"/><build id="b"/><editor id="p"/>)"
+                                  R"(<other id="p"/></x>)"));
     const QDomElement root = doc.documentElement();
     engine->deleteSVGElement(root.childNodes().at(0).toElement());
     engine->deleteSVGElement(root.childNodes().at(1).toElement());
@@ -337,8 +336,8 @@ void tst_Loading::deleteSVGElement()
 
 void tst_Loading::renameFollowsIndex()
 {
-    auto t = makeItem(QStringLiteral("<rect id=\"k\"/><logic><define id=\"a\" type=\"customizePoint\"/>"
-                                     "<define id=\"b\" type=\"customizePoint\"/><editor id=\"b\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<rect id="k"/><logic><define id="a" type="customizePoint"/>)"
+                                     R"(<define id="b" type="customizePoint"/><editor id="b"/></logic>)"));
     VelVectorium* engine = t->engine();
     VelSVGElement* a = engine->getObj(QStringLiteral("a"));
     VelSVGElement* b = engine->getObj(QStringLiteral("b"));
@@ -374,10 +373,10 @@ void tst_Loading::deepGroups()
     content.reserve(depth * 20);
     for (int i = 0; i < depth; ++i)
         content += QStringLiteral("<g>");
-    content += QStringLiteral("<rect id=\"innermost\"/><logic><define id=\"d\" type=\"dis\"/></logic>");
+    content += QStringLiteral(R"(<rect id="innermost"/><logic><define id="d" type="dis"/></logic>)");
     for (int i = 0; i < depth; ++i)
         content += QStringLiteral("</g>");
-    content += QStringLiteral("<rect id=\"after\"/>");
+    content += QStringLiteral(R"(<rect id="after"/>)");
     auto t = makeItem(content);
     VelVectorium* engine = t->engine();
     QCOMPARE(engine->getParts().size(), 2);
@@ -395,9 +394,9 @@ void tst_Loading::deepGroups()
 
 void tst_Loading::destructionReleasesEverything()
 {
-    auto t = makeItem(QStringLiteral("<g id=\"g\"><g id=\"h\"><circle id=\"c\"/></g><rect id=\"r\"/></g>"
-                                     "<logic><define id=\"d\" type=\"dis\"/><define id=\"t\" type=\"text\"/>"
-                                     "<editor id=\"d\"/><build id=\"b\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<g id="g"><g id="h"><circle id="c"/></g><rect id="r"/></g>)"
+                                     R"(<logic><define id="d" type="dis"/><define id="t" type="text"/>)"
+                                     R"(<editor id="d"/><build id="b"/></logic>)"));
     VelVectorium* engine = t->engine();
     auto* g = qobject_cast<VelSVGPartGroup*>(engine->getParts().at(0));
     auto* h = qobject_cast<VelSVGPartGroup*>(g->getChildren().at(0));
@@ -416,7 +415,7 @@ void tst_Loading::destructionReleasesEverything()
 
 void tst_Loading::itemServices()
 {
-    auto t = makeItem(QStringLiteral("<rect id=\"r\"/>"), QStringLiteral("VelChemistryShaobei"));
+    auto t = makeItem(QStringLiteral(R"(<rect id="r"/>)"), QStringLiteral("VelChemistryShaobei"));
     VelDisciplineItem* item = t->item.get();
     QCOMPARE(item->getParameters(QStringLiteral("Type")).toString(), QStringLiteral("VelChemistryShaobei"));
     QCOMPARE(item->getParameters(QStringLiteral("State")).toInt(), 0);

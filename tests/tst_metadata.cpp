@@ -130,12 +130,12 @@ void TestMetadata::categoryPath()
 void TestMetadata::engineIgnoresTheAttributes()
 {
     const QString plain = testutil::collectionOf(
-        QStringLiteral("T"), QStringLiteral("<rect x=\"0\" y=\"0\" width=\"40\" height=\"20\"/><logic>"
-                                            "<define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"4\" "
-                                            "para2=\"5\"/><editor id=\"DEP0\"/></logic>"));
+        QStringLiteral("T"), QStringLiteral(R"(<rect x="0" y="0" width="40" height="20"/><logic>)"
+                                            R"(<define id="DEP0" type="point" method="null" para1="4" )"
+                                            R"(para2="5"/><editor id="DEP0"/></logic>)"));
     QString described = plain;
-    described.replace(QStringLiteral("<entry id=\"T\""), QStringLiteral("<entry id=\"T\" title=\"x\" category=\"y\""));
-    described.replace(QStringLiteral("<editor id=\"DEP0\""), QStringLiteral("<editor id=\"DEP0\" title=\"z\""));
+    described.replace(QStringLiteral(R"(<entry id="T")"), QStringLiteral(R"(<entry id="T" title="x" category="y")"));
+    described.replace(QStringLiteral(R"(<editor id="DEP0")"), QStringLiteral(R"(<editor id="DEP0" title="z")"));
     QVERIFY(described != plain);
     testutil::TestItem a(plain, QStringLiteral("T"));
     testutil::TestItem b(described, QStringLiteral("T"));

@@ -95,7 +95,7 @@ void tst_Numbers::everyFirstCharacter()
         for (const char* rest : {"", "1", "5e1", "nf", "an"}) {
             const QString text = QString(QChar(c)) + QLatin1String(rest);
             if (!sameBits(velToFloat(text), reference(text)))
-                QFAIL(qPrintable(QStringLiteral("U+%1 followed by \"%2\"").arg(c, 4, 16, QLatin1Char('0')).arg(rest)));
+                QFAIL(qPrintable(QStringLiteral(R"(U+%1 followed by "%2")").arg(c, 4, 16, QLatin1Char('0')).arg(rest)));
         }
     }
 }
@@ -111,7 +111,7 @@ void tst_Numbers::plainDecimalSweep()
         for (int i = 0; i < length; ++i)
             text += QLatin1Char(alphabet[random.bounded(int(sizeof alphabet) - 1)]);
         if (!sameBits(velToFloat(text), reference(text)))
-            QFAIL(qPrintable(QStringLiteral("\"%1\"").arg(text)));
+            QFAIL(qPrintable(QStringLiteral(R"("%1")").arg(text)));
     }
 }
 

@@ -43,7 +43,7 @@ std::unique_ptr<ConfigurableTestItem> makeSquares(const QString& builds)
 
 QString buildXml(const QString& id, const QString& process, const QString& extra = QString())
 {
-    return QStringLiteral("<build id=\"%1\" process=\"%2\" %3/>").arg(id, process, extra);
+    return QStringLiteral(R"(<build id="%1" process="%2" %3/>)").arg(id, process, extra);
 }
 
 QImage render(const ConfigurableTestItem& t, int mode = 0, const std::function<void(QPainter&)>& setup = {})
@@ -422,7 +422,7 @@ void tst_Painting::customized()
     QFETCH(bool, needFill);
     QFETCH(bool, liquid);
     QFETCH(QVector<Probe>, probes);
-    auto t = makeSquares(buildXml("sq", squareProcess, "customize=\"1\""));
+    auto t = makeSquares(buildXml("sq", squareProcess, R"(customize="1")"));
     if (outline) {
         QPainterPath square;
         square.addRect(20, 20, 60, 60);
@@ -459,7 +459,7 @@ void tst_Painting::capStyle()
     QFETCH(bool, customizedBuild);
     QFETCH(bool, flatLine);
     QFETCH(QColor, beyondEnd);
-    auto t = makeSquares(buildXml("ln", "M_ml L_mr", customizedBuild ? "customize=\"1\"" : ""));
+    auto t = makeSquares(buildXml("ln", "M_ml L_mr", customizedBuild ? R"(customize="1")" : ""));
     QPainterPath line;
     line.moveTo(20, 60);
     line.lineTo(80, 60);
@@ -530,9 +530,9 @@ void tst_Painting::samePaintsPartsWithTheBuildsColours()
 {
     QFETCH(QString, process);
     QFETCH(QVector<Probe>, probes);
-    ConfigurableTestItem t(QStringLiteral("<rect id=\"r\" x=\"20\" y=\"20\" width=\"60\" height=\"60\"/>"
-                                          "<circle id=\"c\" cx=\"100\" cy=\"100\" r=\"8\"/>"
-                                          "<logic><build id=\"b0\" process=\"%1\"/></logic>")
+    ConfigurableTestItem t(QStringLiteral(R"(<rect id="r" x="20" y="20" width="60" height="60"/>)"
+                                          R"(<circle id="c" cx="100" cy="100" r="8"/>)"
+                                          R"(<logic><build id="b0" process="%1"/></logic>)")
                                .arg(process));
     // The fill belongs to the build, not to the parts.
     t.item->ownFillKeys = {"b0"};
@@ -547,10 +547,10 @@ const QColor markerColor(0x5a, 0x9a, 0x0c);
 
 // Control points DEP0, DEP1 and DEP11 at (20, 20), (60, 20) and (100, 20).
 const QString markerTemplate =
-    QStringLiteral("<logic><define id=\"DEP0\" type=\"point\" method=\"null\" para1=\"20\" para2=\"20\"/>"
-                   "<define id=\"DEP1\" type=\"point\" method=\"null\" para1=\"60\" para2=\"20\"/>"
-                   "<define id=\"DEP11\" type=\"point\" method=\"null\" para1=\"100\" para2=\"20\"/>"
-                   "<editor id=\"DEP0\"/><editor id=\"DEP1\"/><editor id=\"DEP11\"/></logic>");
+    QStringLiteral(R"(<logic><define id="DEP0" type="point" method="null" para1="20" para2="20"/>)"
+                   R"(<define id="DEP1" type="point" method="null" para1="60" para2="20"/>)"
+                   R"(<define id="DEP11" type="point" method="null" para1="100" para2="20"/>)"
+                   R"(<editor id="DEP0"/><editor id="DEP1"/><editor id="DEP11"/></logic>)");
 
 } // namespace
 
@@ -610,8 +610,8 @@ void tst_Painting::markers()
 void tst_Painting::liquidLevelMarker()
 {
     auto t = makeSquares(buildXml("sq", squareProcess) +
-                         "<define id=\"lv\" type=\"point\" method=\"null\" para1=\"50\" para2=\"50\"/>"
-                         "<editor id=\"lv\" special=\"liquid:sq\"/>");
+                         R"(<define id="lv" type="point" method="null" para1="50" para2="50"/>)"
+                         R"(<editor id="lv" special="liquid:sq"/>)");
     t->item->setParameters(QStringLiteral("State"), 1);
     t->item->noLiquidFor = {"lv"};
     QVERIFY(sameColor(render(*t, 1).pixelColor(50, 50), none));
@@ -624,8 +624,8 @@ void tst_Painting::liquidLevelMarker()
 void tst_Painting::liquidLevelPoint()
 {
     auto t = makeSquares(buildXml("sq", squareProcess) +
-                         "<define id=\"lv\" type=\"point\" method=\"null\" para1=\"50\" para2=\"50\"/>"
-                         "<editor id=\"lv\" special=\"liquid:sq\"/>");
+                         R"(<define id="lv" type="point" method="null" para1="50" para2="50"/>)"
+                         R"(<editor id="lv" special="liquid:sq"/>)");
     t->item->setColorValue(QStringLiteral("ArtObj_LiquidColor"), green);
     t->rebuild();
     VelSVGBuild* build = t->build("sq");

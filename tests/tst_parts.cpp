@@ -96,30 +96,30 @@ void tst_Parts::lineOutlines_data()
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("outline");
 
-    QTest::newRow("line") << "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>"
+    QTest::newRow("line") << R"(<line x1="1" y1="2" x2="3" y2="4"/>)"
                           << "M1,2 L3,4";
     // Qt drops a line to the point where the path already is.
     QTest::newRow("line without attributes") << "<line/>"
                                              << "M0,0";
     QTest::newRow("polyline, doubled blank skipped")
-        << QStringLiteral("<polyline points=\"%1\"/>").arg(threePairs) << "M0,0 L10,0 L10,5";
+        << QStringLiteral(R"(<polyline points="%1"/>)").arg(threePairs) << "M0,0 L10,0 L10,5";
     QTest::newRow("polygon closes by a segment to the first point")
-        << QStringLiteral("<polygon points=\"%1\"/>").arg(threePairs) << "M0,0 L10,0 L10,5 L0,0";
-    QTest::newRow("polyline of one point is empty") << "<polyline points=\"3,4\"/>"
+        << QStringLiteral(R"(<polygon points="%1"/>)").arg(threePairs) << "M0,0 L10,0 L10,5 L0,0";
+    QTest::newRow("polyline of one point is empty") << R"(<polyline points="3,4"/>)"
                                                     << "";
-    QTest::newRow("polygon of one point is empty") << "<polygon points=\"3,4\"/>"
+    QTest::newRow("polygon of one point is empty") << R"(<polygon points="3,4"/>)"
                                                    << "";
     QTest::newRow("polyline without points is empty") << "<polyline/>"
                                                       << "";
-    QTest::newRow("piece without a comma skipped") << "<polyline points=\"1,1 7 2,2\"/>"
+    QTest::newRow("piece without a comma skipped") << R"(<polyline points="1,1 7 2,2"/>)"
                                                    << "M1,1 L2,2";
-    QTest::newRow("third number of a piece ignored") << "<polyline points=\"1,1,9 2,2\"/>"
+    QTest::newRow("third number of a piece ignored") << R"(<polyline points="1,1,9 2,2"/>)"
                                                      << "M1,1 L2,2";
-    QTest::newRow("empty numbers read 0") << "<polyline points=\"5, ,6\"/>"
+    QTest::newRow("empty numbers read 0") << R"(<polyline points="5, ,6"/>)"
                                           << "M5,0 L0,6";
-    QTest::newRow("tab inside a number reads 0") << "<polyline points=\"1,1&#9;2,2 3,3\"/>"
+    QTest::newRow("tab inside a number reads 0") << R"(<polyline points="1,1&#9;2,2 3,3"/>)"
                                                  << "M1,0 L3,3";
-    QTest::newRow("nan and inf read 0") << "<polyline points=\"nan,1 2,inf\"/>"
+    QTest::newRow("nan and inf read 0") << R"(<polyline points="nan,1 2,inf"/>)"
                                         << "M0,1 L2,0";
 }
 
@@ -140,15 +140,14 @@ void tst_Parts::areaOutlines_data()
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QRectF>("bounds");
 
-    QTest::newRow("circle") << "<circle cx=\"10\" cy=\"20\" r=\"5\"/>" << QRectF(5, 15, 10, 10);
+    QTest::newRow("circle") << R"(<circle cx="10" cy="20" r="5"/>)" << QRectF(5, 15, 10, 10);
     // Qt adds nothing for an ellipse of zero size: the outline is empty.
-    QTest::newRow("circle without r is empty") << "<circle cx=\"3\" cy=\"4\"/>" << QRectF();
-    QTest::newRow("circle without centre is at the origin") << "<circle r=\"2\"/>" << QRectF(-2, -2, 4, 4);
-    QTest::newRow("circle with unreadable r") << "<circle cx=\"1\" cy=\"1\" r=\"2px\"/>" << QRectF();
-    QTest::newRow("ellipse") << "<ellipse cx=\"10\" cy=\"10\" rx=\"4\" ry=\"2\"/>" << QRectF(6, 8, 8, 4);
-    QTest::newRow("rect") << "<rect x=\"1\" y=\"2\" width=\"30\" height=\"40\"/>" << QRectF(1, 2, 30, 40);
-    QTest::newRow("rect with infinite width")
-        << "<rect x=\"1\" y=\"2\" width=\"inf\" height=\"4\"/>" << QRectF(1, 2, 0, 4);
+    QTest::newRow("circle without r is empty") << R"(<circle cx="3" cy="4"/>)" << QRectF();
+    QTest::newRow("circle without centre is at the origin") << R"(<circle r="2"/>)" << QRectF(-2, -2, 4, 4);
+    QTest::newRow("circle with unreadable r") << R"(<circle cx="1" cy="1" r="2px"/>)" << QRectF();
+    QTest::newRow("ellipse") << R"(<ellipse cx="10" cy="10" rx="4" ry="2"/>)" << QRectF(6, 8, 8, 4);
+    QTest::newRow("rect") << R"(<rect x="1" y="2" width="30" height="40"/>)" << QRectF(1, 2, 30, 40);
+    QTest::newRow("rect with infinite width") << R"(<rect x="1" y="2" width="inf" height="4"/>)" << QRectF(1, 2, 0, 4);
 }
 
 void tst_Parts::areaOutlines()
@@ -172,12 +171,12 @@ void tst_Parts::outlineIgnoresMatrix_data()
 {
     QTest::addColumn<QString>("xml");
 
-    QTest::newRow("circle") << "<circle cx=\"10\" cy=\"20\" r=\"5\"/>";
-    QTest::newRow("ellipse") << "<ellipse cx=\"10\" cy=\"10\" rx=\"4\" ry=\"2\"/>";
-    QTest::newRow("rect") << "<rect x=\"1\" y=\"2\" width=\"30\" height=\"40\"/>";
-    QTest::newRow("line") << "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>";
-    QTest::newRow("polyline") << QStringLiteral("<polyline points=\"%1\"/>").arg(threePairs);
-    QTest::newRow("polygon") << QStringLiteral("<polygon points=\"%1\"/>").arg(threePairs);
+    QTest::newRow("circle") << R"(<circle cx="10" cy="20" r="5"/>)";
+    QTest::newRow("ellipse") << R"(<ellipse cx="10" cy="10" rx="4" ry="2"/>)";
+    QTest::newRow("rect") << R"(<rect x="1" y="2" width="30" height="40"/>)";
+    QTest::newRow("line") << R"(<line x1="1" y1="2" x2="3" y2="4"/>)";
+    QTest::newRow("polyline") << QStringLiteral(R"(<polyline points="%1"/>)").arg(threePairs);
+    QTest::newRow("polygon") << QStringLiteral(R"(<polygon points="%1"/>)").arg(threePairs);
 }
 
 // The shapes build in template coordinates; mapping is the caller's.
@@ -197,7 +196,7 @@ void tst_Parts::outlineIgnoresMatrix()
 
 void tst_Parts::buildReplacesPath()
 {
-    const Shape shape(QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"1\" y2=\"1\"/>"));
+    const Shape shape(QStringLiteral(R"(<line x1="0" y1="0" x2="1" y2="1"/>)"));
     QPainterPath* first = shape->buildProcess(QMatrix());
     QCOMPARE(first, shape->getPath());
     shape->setParameters(QStringLiteral("PointIndex"), pointIndexMap(1, QPointF(3, 4)));
@@ -246,9 +245,9 @@ void tst_Parts::getParameters_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QVariant>("expected"); // invalid: no such parameter
 
-    const QString circle = QStringLiteral("<circle id=\"c\" cx=\"1\" cy=\"2\" r=\"3\"/>");
-    const QString polyline = QStringLiteral("<polyline id=\"pl\" points=\"%1\"/>").arg(threePairs);
-    const QString polygon = QStringLiteral("<polygon id=\"pg\" points=\"%1\"/>").arg(threePairs);
+    const QString circle = QStringLiteral(R"(<circle id="c" cx="1" cy="2" r="3"/>)");
+    const QString polyline = QStringLiteral(R"(<polyline id="pl" points="%1"/>)").arg(threePairs);
+    const QString polygon = QStringLiteral(R"(<polygon id="pg" points="%1"/>)").arg(threePairs);
     const QVariant three = QVariant::fromValue(QVector<QPointF>{{0, 0}, {10, 0}, {10, 5}});
 
     QTest::newRow("circle Point") << circle << "Point" << QVariant(QPointF(1, 2));
@@ -259,15 +258,15 @@ void tst_Parts::getParameters_data()
                                                << "Point" << QVariant(QPointF());
     QTest::newRow("bare circle of radius 0") << "<circle/>"
                                              << "Radius" << QVariant(0.0f);
-    QTest::newRow("ellipse Point") << "<ellipse cx=\"4\" cy=\"5\" rx=\"1\" ry=\"1\"/>"
+    QTest::newRow("ellipse Point") << R"(<ellipse cx="4" cy="5" rx="1" ry="1"/>)"
                                    << "Point" << QVariant(QPointF(4, 5));
-    QTest::newRow("ellipse has no Radius") << "<ellipse rx=\"1\" ry=\"1\"/>"
+    QTest::newRow("ellipse has no Radius") << R"(<ellipse rx="1" ry="1"/>)"
                                            << "Radius" << QVariant();
-    QTest::newRow("rect ID") << "<rect id=\"r\"/>"
+    QTest::newRow("rect ID") << R"(<rect id="r"/>)"
                              << "ID" << QVariant(QStringLiteral("r"));
-    QTest::newRow("rect has no Point") << "<rect id=\"r\"/>"
+    QTest::newRow("rect has no Point") << R"(<rect id="r"/>)"
                                        << "Point" << QVariant();
-    QTest::newRow("line Points") << "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>"
+    QTest::newRow("line Points") << R"(<line x1="1" y1="2" x2="3" y2="4"/>)"
                                  << "Points" << QVariant::fromValue(QVector<QPointF>{{1, 2}, {3, 4}});
     QTest::newRow("line PointIndex is not readable") << "<line/>"
                                                      << "PointIndex" << QVariant();
@@ -275,7 +274,7 @@ void tst_Parts::getParameters_data()
     QTest::newRow("polyline ID") << polyline << "ID" << QVariant(QStringLiteral("pl"));
     QTest::newRow("polygon hides its Points") << polygon << "Points" << QVariant();
     QTest::newRow("polygon ID") << polygon << "ID" << QVariant(QStringLiteral("pg"));
-    QTest::newRow("group ID") << "<g id=\"g\"/>"
+    QTest::newRow("group ID") << R"(<g id="g"/>)"
                               << "ID" << QVariant(QStringLiteral("g"));
     QTest::newRow("names are case-sensitive") << circle << "point" << QVariant();
 }
@@ -326,7 +325,7 @@ void tst_Parts::centreAndRadius()
     QFETCH(QPointF, centre);
     QFETCH(float, radius);
 
-    partutil::Made<VelSVGPartCircle> circle(QStringLiteral("<circle cx=\"1\" cy=\"2\" r=\"3\"/>"));
+    partutil::Made<VelSVGPartCircle> circle(QStringLiteral(R"(<circle cx="1" cy="2" r="3"/>)"));
     circle->setParameters(name, value);
     VEL_COMPARE_POINT(circle->getCentre(), centre);
     QCOMPARE(circle->getRadius(), radius);
@@ -334,7 +333,7 @@ void tst_Parts::centreAndRadius()
                                  QRectF(centre - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius))));
 
     if (name == QLatin1String("Point")) {
-        partutil::Made<VelSVGPartEllipse> ellipse(QStringLiteral("<ellipse cx=\"1\" cy=\"2\" rx=\"3\" ry=\"1\"/>"));
+        partutil::Made<VelSVGPartEllipse> ellipse(QStringLiteral(R"(<ellipse cx="1" cy="2" rx="3" ry="1"/>)"));
         ellipse->setParameters(name, value);
         VEL_COMPARE_POINT(ellipse->getCentre(), centre);
     }
@@ -348,8 +347,8 @@ void tst_Parts::pointIndex_data()
     QTest::addColumn<QString>("outline");
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const QString line = QStringLiteral("<line x1=\"0\" y1=\"0\" x2=\"10\" y2=\"0\"/>");
-    const QString polyline = QStringLiteral("<polyline points=\"%1\"/>").arg(threePairs);
+    const QString line = QStringLiteral(R"(<line x1="0" y1="0" x2="10" y2="0"/>)");
+    const QString polyline = QStringLiteral(R"(<polyline points="%1"/>)").arg(threePairs);
     QTest::newRow("line end point") << line << QVariant(1) << QVariant(QPointF(3, 4)) << "M0,0 L3,4";
     QTest::newRow("line start point, index as text")
         << line << QVariant(QStringLiteral("0")) << QVariant(QPointF(-1, -1)) << "M-1,-1 L10,0";
@@ -359,7 +358,7 @@ void tst_Parts::pointIndex_data()
     QTest::newRow("polyline middle point") << polyline << QVariant(1) << QVariant(QPointF(5, 5)) << "M0,0 L5,5 L10,5";
     QTest::newRow("polyline index at count ignored")
         << polyline << QVariant(3) << QVariant(QPointF(5, 5)) << "M0,0 L10,0 L10,5";
-    QTest::newRow("polygon ignores PointIndex") << QStringLiteral("<polygon points=\"%1\"/>").arg(threePairs)
+    QTest::newRow("polygon ignores PointIndex") << QStringLiteral(R"(<polygon points="%1"/>)").arg(threePairs)
                                                 << QVariant(1) << QVariant(QPointF(5, 5)) << "M0,0 L10,0 L10,5 L0,0";
 }
 
@@ -383,17 +382,17 @@ void tst_Parts::editPosTran_data()
     QTest::addColumn<QRectF>("bounds");   // for the others
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    QTest::newRow("ellipse moves") << "<ellipse cx=\"10\" cy=\"10\" rx=\"2\" ry=\"1\"/>" << QPointF(5, -2) << ""
+    QTest::newRow("ellipse moves") << R"(<ellipse cx="10" cy="10" rx="2" ry="1"/>)" << QPointF(5, -2) << ""
                                    << QRectF(13, 7, 4, 2);
-    QTest::newRow("circle moves") << "<circle cx=\"10\" cy=\"10\" r=\"1\"/>" << QPointF(5, -2) << ""
+    QTest::newRow("circle moves") << R"(<circle cx="10" cy="10" r="1"/>)" << QPointF(5, -2) << ""
                                   << QRectF(14, 7, 2, 2);
     QTest::newRow("circle ignores a NaN offset")
-        << "<circle cx=\"10\" cy=\"10\" r=\"1\"/>" << QPointF(nan, 1) << "" << QRectF(9, 9, 2, 2);
-    QTest::newRow("rect stays") << "<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>" << QPointF(5, -2) << ""
+        << R"(<circle cx="10" cy="10" r="1"/>)" << QPointF(nan, 1) << "" << QRectF(9, 9, 2, 2);
+    QTest::newRow("rect stays") << R"(<rect x="1" y="2" width="3" height="4"/>)" << QPointF(5, -2) << ""
                                 << QRectF(1, 2, 3, 4);
-    QTest::newRow("line stays") << "<line x1=\"1\" y1=\"2\" x2=\"3\" y2=\"4\"/>" << QPointF(5, -2) << "M1,2 L3,4"
+    QTest::newRow("line stays") << R"(<line x1="1" y1="2" x2="3" y2="4"/>)" << QPointF(5, -2) << "M1,2 L3,4"
                                 << QRectF();
-    QTest::newRow("polyline stays") << QStringLiteral("<polyline points=\"%1\"/>").arg(threePairs) << QPointF(5, -2)
+    QTest::newRow("polyline stays") << QStringLiteral(R"(<polyline points="%1"/>)").arg(threePairs) << QPointF(5, -2)
                                     << "M0,0 L10,0 L10,5" << QRectF();
 }
 
@@ -415,9 +414,9 @@ void tst_Parts::editPosTran()
 
 void tst_Parts::groups()
 {
-    const auto made = makeItem(QStringLiteral("<g id=\"outer\"><circle id=\"c\" r=\"1\"/>"
-                                              "<g id=\"inner\"><rect id=\"r\"/></g><path id=\"p\" d=\"M0,0\"/></g>"
-                                              "<line id=\"top\"/>"));
+    const auto made = makeItem(QStringLiteral(R"(<g id="outer"><circle id="c" r="1"/>)"
+                                              R"(<g id="inner"><rect id="r"/></g><path id="p" d="M0,0"/></g>)"
+                                              R"(<line id="top"/>)"));
     VelVectorium* engine = made->engine();
     QCOMPARE(engine->getParts().size(), 2);
     auto* outer = qobject_cast<VelSVGPartGroup*>(engine->getParts().at(0));

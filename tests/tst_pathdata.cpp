@@ -54,7 +54,7 @@ QString pathElement(const QString& d)
 {
     QString escaped = d.toHtmlEscaped();
     escaped.replace(QLatin1Char('\t'), QLatin1String("&#9;")).replace(QLatin1Char('\n'), QLatin1String("&#10;"));
-    return QStringLiteral("<path id=\"p\" d=\"%1\"/>").arg(escaped);
+    return QStringLiteral(R"(<path id="p" d="%1"/>)").arg(escaped);
 }
 
 // Exact comparison, down to the sign of zero: both readers must produce the

@@ -84,11 +84,11 @@ void tst_Plugin::oneItemPerTypeOfALargeCollection()
     const int types = 100000;
     QString xml = QStringLiteral("<collection>");
     for (int i = 0; i < types; ++i)
-        xml += QStringLiteral("<type id=\"T%1\"><rect id=\"r\" width=\"%1\" height=\"2\"/>"
-                              "<logic><build id=\"b\" process=\"SAME_r\"/></logic></type>")
+        xml += QStringLiteral(R"(<type id="T%1"><rect id="r" width="%1" height="2"/>)"
+                              R"(<logic><build id="b" process="SAME_r"/></logic></type>)")
                    .arg(i);
-    xml += QStringLiteral("<type id=\"T7\"><circle id=\"r\" r=\"1\"/>"
-                          "<logic><build id=\"b\" process=\"SAME_r\"/></logic></type></collection>");
+    xml += QStringLiteral(R"(<type id="T7"><circle id="r" r="1"/>)"
+                          R"(<logic><build id="b" process="SAME_r"/></logic></type></collection>)");
     QDomDocument document;
     QVERIFY(document.setContent(xml));
     plugin->setTemplateCollection(document.documentElement());
@@ -111,8 +111,8 @@ void tst_Plugin::collectionHandedOverAgain()
     auto* plugin = qobject_cast<IVelPlugin*>(loader.instance());
     QVERIFY(plugin);
     QDomDocument document;
-    QVERIFY(document.setContent(QStringLiteral("<c><t id=\"A\"><rect id=\"r\" width=\"5\" height=\"5\"/>"
-                                               "<logic><build id=\"b\" process=\"SAME_r\"/></logic></t></c>")));
+    QVERIFY(document.setContent(QStringLiteral(R"(<c><t id="A"><rect id="r" width="5" height="5"/>)"
+                                               R"(<logic><build id="b" process="SAME_r"/></logic></t></c>)")));
     plugin->setTemplateCollection(document.documentElement());
     IVelPrimitiveItem* slot = nullptr;
     plugin->createPrimitiveItem(QStringLiteral("B"), QJsonObject(), &slot);

@@ -34,14 +34,14 @@ QVector<QPointF> pointsOf(VelVectorium* engine, const QString& id)
 // through y = 10 and a vertical line V through x = 10 to guide it.
 QString draggable(const QString& editorAttributes, const QString& more = QString())
 {
-    return QStringLiteral("<logic><define id=\"P\" type=\"point\" method=\"null\" para1=\"10\" para2=\"10\"/>"
-                          "<define id=\"Q\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                          "<define id=\"h0\" type=\"point\" method=\"null\" para1=\"0\" para2=\"10\"/>"
-                          "<define id=\"h1\" type=\"point\" method=\"null\" para1=\"100\" para2=\"10\"/>"
-                          "<define id=\"v1\" type=\"point\" method=\"null\" para1=\"10\" para2=\"100\"/>"
-                          "<define id=\"H\" type=\"line\" method=\"lineWithTwoPt\" para1=\"h0\" para2=\"h1\"/>"
-                          "<define id=\"V\" type=\"line\" method=\"lineWithTwoPt\" para1=\"P\" para2=\"v1\"/>"
-                          "%2<editor id=\"P\" %1/></logic>")
+    return QStringLiteral(R"(<logic><define id="P" type="point" method="null" para1="10" para2="10"/>)"
+                          R"(<define id="Q" type="point" method="null" para1="0" para2="0"/>)"
+                          R"(<define id="h0" type="point" method="null" para1="0" para2="10"/>)"
+                          R"(<define id="h1" type="point" method="null" para1="100" para2="10"/>)"
+                          R"(<define id="v1" type="point" method="null" para1="10" para2="100"/>)"
+                          R"(<define id="H" type="line" method="lineWithTwoPt" para1="h0" para2="h1"/>)"
+                          R"(<define id="V" type="line" method="lineWithTwoPt" para1="P" para2="v1"/>)"
+                          R"(%2<editor id="P" %1/></logic>)")
         .arg(editorAttributes, more);
 }
 
@@ -74,19 +74,19 @@ LiquidEntry liquidOf(VelVectorium* engine, const QString& build, const QString& 
 // y = 40; the points left of the editor serve as bottoms and right edges.
 QString container(const QString& editorAttributes, const QString& buildId = QStringLiteral("cup"))
 {
-    return QStringLiteral("<logic><define id=\"c0\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                          "<define id=\"c1\" type=\"point\" method=\"null\" para1=\"50\" para2=\"0\"/>"
-                          "<define id=\"c2\" type=\"point\" method=\"null\" para1=\"50\" para2=\"100\"/>"
-                          "<define id=\"c3\" type=\"point\" method=\"null\" para1=\"0\" para2=\"100\"/>"
-                          "<define id=\"LQ\" type=\"point\" method=\"null\" para1=\"25\" para2=\"40\"/>"
-                          "<define id=\"low\" type=\"point\" method=\"null\" para1=\"10\" para2=\"80\"/>"
-                          "<define id=\"above\" type=\"point\" method=\"null\" para1=\"0\" para2=\"30\"/>"
-                          "<define id=\"below\" type=\"point\" method=\"null\" para1=\"0\" para2=\"60\"/>"
-                          "<define id=\"x20\" type=\"point\" method=\"null\" para1=\"20\" para2=\"0\"/>"
-                          "<define id=\"x35\" type=\"point\" method=\"null\" para1=\"35\" para2=\"0\"/>"
-                          "<define id=\"left\" type=\"point\" method=\"null\" para1=\"-5\" para2=\"0\"/>"
-                          "<build id=\"%2\" process=\"M_c0 L_c1 L_c2 L_c3\"/>"
-                          "<editor id=\"LQ\" %1/></logic>")
+    return QStringLiteral(R"(<logic><define id="c0" type="point" method="null" para1="0" para2="0"/>)"
+                          R"(<define id="c1" type="point" method="null" para1="50" para2="0"/>)"
+                          R"(<define id="c2" type="point" method="null" para1="50" para2="100"/>)"
+                          R"(<define id="c3" type="point" method="null" para1="0" para2="100"/>)"
+                          R"(<define id="LQ" type="point" method="null" para1="25" para2="40"/>)"
+                          R"(<define id="low" type="point" method="null" para1="10" para2="80"/>)"
+                          R"(<define id="above" type="point" method="null" para1="0" para2="30"/>)"
+                          R"(<define id="below" type="point" method="null" para1="0" para2="60"/>)"
+                          R"(<define id="x20" type="point" method="null" para1="20" para2="0"/>)"
+                          R"(<define id="x35" type="point" method="null" para1="35" para2="0"/>)"
+                          R"(<define id="left" type="point" method="null" para1="-5" para2="0"/>)"
+                          R"(<build id="%2" process="M_c0 L_c1 L_c2 L_c3"/>)"
+                          R"(<editor id="LQ" %1/></logic>)")
         .arg(editorAttributes, buildId);
 }
 
@@ -131,31 +131,31 @@ void tst_PointEditing::dragAndUndo_data()
     // The undo is the same drag towards the returned value: it takes back
     // exactly the actions that the point's own move drives.
     const QPointF start(10, 10);
-    QTest::newRow("posTran of itself") << "result=\"posTran_P\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0)
+    QTest::newRow("posTran of itself") << R"(result="posTran_P")" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0)
                                        << true;
     QTest::newRow("along a horizontal guide")
-        << "result=\"posTran_P\" dir=\"H\"" << QPointF(15, 12) << QPointF(15, 10) << QPointF(0, 0) << true;
+        << R"(result="posTran_P" dir="H")" << QPointF(15, 12) << QPointF(15, 10) << QPointF(0, 0) << true;
     QTest::newRow("along a vertical guide")
-        << "result=\"posTran_P\" dir=\"V\"" << QPointF(15, 12) << QPointF(10, 12) << QPointF(0, 0) << true;
+        << R"(result="posTran_P" dir="V")" << QPointF(15, 12) << QPointF(10, 12) << QPointF(0, 0) << true;
     QTest::newRow("guide naming nothing")
-        << "result=\"posTran_P\" dir=\"none\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
-    QTest::newRow("guide naming a part") << "result=\"posTran_P\" dir=\"circle\"" << QPointF(15, 12) << QPointF(15, 12)
+        << R"(result="posTran_P" dir="none")" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+    QTest::newRow("guide naming a part") << R"(result="posTran_P" dir="circle")" << QPointF(15, 12) << QPointF(15, 12)
                                          << QPointF(0, 0) << true;
     // Only lines and circles guide: any other definition is no guide.
     QTest::newRow("guide naming a point")
-        << "result=\"posTran_P\" dir=\"Q\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+        << R"(result="posTran_P" dir="Q")" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
     QTest::newRow("guide naming the point itself")
-        << "result=\"posTran_P\" dir=\"P\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+        << R"(result="posTran_P" dir="P")" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
     QTest::newRow("guide naming a distance")
-        << "result=\"posTran_P\" dir=\"D\"" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
-    QTest::newRow("several follow the drag") << "result=\"wobble_P posTranY_P,Q  posTranRateX\"" << QPointF(13, 14)
+        << R"(result="posTran_P" dir="D")" << QPointF(15, 12) << QPointF(15, 12) << QPointF(0, 0) << true;
+    QTest::newRow("several follow the drag") << R"(result="wobble_P posTranY_P,Q  posTranRateX")" << QPointF(13, 14)
                                              << QPointF(10, 14) << QPointF(0, 4) << true;
-    QTest::newRow("empty result") << "result=\"\"" << QPointF(15, 12) << start << QPointF(0, 0) << true;
+    QTest::newRow("empty result") << R"(result="")" << QPointF(15, 12) << start << QPointF(0, 0) << true;
     QTest::newRow("no result attribute") << "" << QPointF(15, 12) << start << QPointF(0, 0) << true;
     QTest::newRow("swapNegTranX moves by (-dy, 0)")
-        << "result=\"swapNegTranX_P\"" << QPointF(13, 14) << QPointF(6, 10) << QPointF(0, 0) << false;
+        << R"(result="swapNegTranX_P")" << QPointF(13, 14) << QPointF(6, 10) << QPointF(0, 0) << false;
     QTest::newRow("moves another point only")
-        << "result=\"negTran_Q\"" << QPointF(13, 14) << start << QPointF(-3, -4) << false;
+        << R"(result="negTran_Q")" << QPointF(13, 14) << start << QPointF(-3, -4) << false;
 }
 
 void tst_PointEditing::dragAndUndo()
@@ -165,9 +165,9 @@ void tst_PointEditing::dragAndUndo()
     QFETCH(QPointF, moved);
     QFETCH(QPointF, movedQ);
     QFETCH(bool, undone);
-    auto t = makeItem(QStringLiteral("<circle id=\"circle\" cx=\"0\" cy=\"0\" r=\"1\"/>") +
-                      draggable(editor, QStringLiteral("<define id=\"D\" type=\"dis\" method=\"twoPoint\" para1=\"h0\" "
-                                                       "para2=\"h1\"/>")));
+    auto t = makeItem(QStringLiteral(R"(<circle id="circle" cx="0" cy="0" r="1"/>)") +
+                      draggable(editor, QStringLiteral(R"(<define id="D" type="dis" method="twoPoint" para1="h0" )"
+                                                       R"(para2="h1"/>)")));
     VelSVGDefinePoint* p = pointDef(t->engine(), "P");
     QVERIFY(p);
     const QPointF undo = p->editProcess(request);
@@ -181,7 +181,7 @@ void tst_PointEditing::dragAndUndo()
 
 void tst_PointEditing::actionsSeeEarlierActions()
 {
-    auto t = makeItem(draggable("result=\"posTran_P assignValue_Q,P posTranX_Q\""));
+    auto t = makeItem(draggable(R"(result="posTran_P assignValue_Q,P posTranX_Q")"));
     pointDef(t->engine(), "P")->editProcess(QPointF(13, 14));
     VEL_COMPARE_POINT(pointOf(t->engine(), "P"), QPointF(13, 14));
     VEL_COMPARE_POINT(pointOf(t->engine(), "Q"), QPointF(16, 14));
@@ -189,7 +189,7 @@ void tst_PointEditing::actionsSeeEarlierActions()
 
 void tst_PointEditing::nonFiniteDragMovesNothing()
 {
-    auto t = makeItem(draggable("result=\"posTran_P,Q\""));
+    auto t = makeItem(draggable(R"(result="posTran_P,Q")"));
     VelSVGDefinePoint* p = pointDef(t->engine(), "P");
     const double inf = std::numeric_limits<double>::infinity();
     VEL_COMPARE_POINT(p->editProcess(QPointF(std::nan(""), 3)), QPointF(10, 10));
@@ -218,19 +218,19 @@ void tst_PointEditing::rangeList()
 {
     QFETCH(QString, names);
     QFETCH(bool, satisfied);
-    auto t = makeItem(QStringLiteral("<circle id=\"circle\" cx=\"0\" cy=\"0\" r=\"1\"/>") +
-                      draggable(QStringLiteral("bool=\"%1\"").arg(names),
-                                "<define id=\"long\" type=\"dis\" method=\"twoPoint\" para1=\"Q\" para2=\"P\"/>"
-                                "<define id=\"side\" type=\"dis\" method=\"vertDis\" para1=\"P\" para2=\"H\"/>"));
+    auto t = makeItem(QStringLiteral(R"(<circle id="circle" cx="0" cy="0" r="1"/>)") +
+                      draggable(QStringLiteral(R"(bool="%1")").arg(names),
+                                R"(<define id="long" type="dis" method="twoPoint" para1="Q" para2="P"/>)"
+                                R"(<define id="side" type="dis" method="vertDis" para1="P" para2="H"/>)"));
     QCOMPARE(pointDef(t->engine(), "P")->isSatisfiedRange(), satisfied);
 }
 
 void tst_PointEditing::rangeListCycle()
 {
     // Two points whose range lists name each other, and one naming itself.
-    auto t = makeItem(QStringLiteral("<logic><define id=\"A\" type=\"point\" method=\"null\"/>"
-                                     "<define id=\"B\" type=\"point\" method=\"null\"/>"
-                                     "<editor id=\"A\" bool=\"B,A\"/><editor id=\"B\" bool=\"A\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="A" type="point" method="null"/>)"
+                                     R"(<define id="B" type="point" method="null"/>)"
+                                     R"(<editor id="A" bool="B,A"/><editor id="B" bool="A"/></logic>)"));
     QVERIFY(pointDef(t->engine(), "A")->isSatisfiedRange());
     QVERIFY(pointDef(t->engine(), "B")->isSatisfiedRange());
 }
@@ -251,9 +251,9 @@ void tst_PointEditing::writeBackIntoPath()
 {
     QFETCH(QString, para1);
     QFETCH(QVector<QPointF>, expected);
-    auto t = makeItem(QStringLiteral("<path id=\"path\" d=\"M0,0 L10,0 L10,10\"/>"
-                                     "<polyline id=\"line\" points=\"0,0 10,0 10,10\"/><logic>"
-                                     "<define id=\"P\" type=\"point\" method=\"oneOf\" para1=\"%1\"/></logic>")
+    auto t = makeItem(QStringLiteral(R"(<path id="path" d="M0,0 L10,0 L10,10"/>)"
+                                     R"(<polyline id="line" points="0,0 10,0 10,10"/><logic>)"
+                                     R"(<define id="P" type="point" method="oneOf" para1="%1"/></logic>)")
                           .arg(para1));
     VelVectorium* engine = t->engine();
     VelSVGDefinePoint* p = pointDef(engine, "P");
@@ -269,9 +269,9 @@ void tst_PointEditing::writeBackIntoPath()
 
 void tst_PointEditing::writeBackIntoCircle()
 {
-    auto t = makeItem(QStringLiteral("<circle id=\"C\" cx=\"5\" cy=\"5\" r=\"2\"/><logic>"
-                                     "<define id=\"P\" type=\"point\" method=\"getCenter\" para1=\"C\"/>"
-                                     "<define id=\"S\" type=\"point\" method=\"null\" para1=\"20\" para2=\"30\"/>"
+    auto t = makeItem(QStringLiteral(R"(<circle id="C" cx="5" cy="5" r="2"/><logic>)"
+                                     R"(<define id="P" type="point" method="getCenter" para1="C"/>)"
+                                     R"(<define id="S" type="point" method="null" para1="20" para2="30"/>)"
                                      "</logic>"));
     VelVectorium* engine = t->engine();
     VelSVGDefinePoint* p = pointDef(engine, "P");
@@ -289,7 +289,7 @@ void tst_PointEditing::writeBackIntoCircle()
 
 void tst_PointEditing::valueChanges()
 {
-    auto t = makeItem(draggable("result=\"posTran_P\""));
+    auto t = makeItem(draggable(R"(result="posTran_P")"));
     VelVectorium* engine = t->engine();
     VelSVGDefinePoint* p = pointDef(engine, "P");
     p->changeValue(QStringLiteral("Result"), QStringLiteral("negTran_Q"));
@@ -329,10 +329,10 @@ void tst_PointEditing::changeAngleMidPoint()
 {
     QFETCH(QVariantMap, map);
     QFETCH(QPointF, expected);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"A\" type=\"point\" method=\"null\" para1=\"0\" para2=\"0\"/>"
-                                     "<define id=\"B\" type=\"point\" method=\"null\" para1=\"10\" para2=\"0\"/>"
-                                     "<define id=\"C\" type=\"point\" method=\"null\" para1=\"0\" para2=\"10\"/>"
-                                     "<define id=\"M\" type=\"point\" method=\"null\" para1=\"7\" para2=\"7\"/>"
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="A" type="point" method="null" para1="0" para2="0"/>)"
+                                     R"(<define id="B" type="point" method="null" para1="10" para2="0"/>)"
+                                     R"(<define id="C" type="point" method="null" para1="0" para2="10"/>)"
+                                     R"(<define id="M" type="point" method="null" para1="7" para2="7"/>)"
                                      "</logic>"));
     VelSVGDefinePoint* m = pointDef(t->engine(), "M");
     m->changeValue(QStringLiteral("changeAngleMidPoint"), map);
@@ -344,7 +344,7 @@ void tst_PointEditing::editorReadAgain()
 {
     // A second editor element re-reads everything: the later "result" wins.
     auto t = makeItem(
-        draggable("result=\"posTran_P\"").replace("</logic>", "<editor id=\"P\" result=\"posTranX_Q\"/></logic>"));
+        draggable(R"(result="posTran_P")").replace("</logic>", R"(<editor id="P" result="posTranX_Q"/></logic>)"));
     VelVectorium* engine = t->engine();
     QCOMPARE(engine->getEditors().size(), 2);
     pointDef(engine, "P")->editProcess(QPointF(13, 14));
@@ -372,8 +372,8 @@ void tst_PointEditing::marker()
     QFETCH(bool, locked);
     QFETCH(bool, showAdjust);
     QFETCH(bool, painted);
-    auto t = makeItem(QStringLiteral("<logic><define id=\"P\" type=\"point\" method=\"null\" para1=\"20\" "
-                                     "para2=\"30\"/></logic>"));
+    auto t = makeItem(QStringLiteral(R"(<logic><define id="P" type="point" method="null" para1="20" )"
+                                     R"(para2="30"/></logic>)"));
     VelDisciplineItem* item = t->item.get();
     item->setState(state);
     item->setLocked(locked);
@@ -406,24 +406,23 @@ void tst_PointEditing::liquidRectangle_data()
     QTest::addColumn<QRectF>("expected");
 
     const QRectF full(QPointF(0, 40), QPointF(50, 100));
-    QTest::newRow("surface to the build's bottom") << "special=\"liquid:cup\"" << true << full;
-    QTest::newRow("liquidBottom") << "special=\"liquid:cup\" liquidBottom=\"low\"" << true
+    QTest::newRow("surface to the build's bottom") << R"(special="liquid:cup")" << true << full;
+    QTest::newRow("liquidBottom") << R"(special="liquid:cup" liquidBottom="low")" << true
                                   << QRectF(QPointF(0, 40), QPointF(50, 80));
-    QTest::newRow("connect right above the surface") << "special=\"liquid:cup\" liquidConnectRight=\"above_x20,x35\""
+    QTest::newRow("connect right above the surface") << R"(special="liquid:cup" liquidConnectRight="above_x20,x35")"
                                                      << true << QRectF(QPointF(0, 40), QPointF(35, 100));
     QTest::newRow("connect right below the surface")
-        << "special=\"liquid:cup\" liquidConnectRight=\"below_x20,x35\"" << true << full;
+        << R"(special="liquid:cup" liquidConnectRight="below_x20,x35")" << true << full;
     QTest::newRow("right edge never left of the left edge")
-        << "special=\"liquid:cup\" liquidConnectRight=\"above_left\"" << true
-        << QRectF(QPointF(0, 40), QPointF(0, 100));
+        << R"(special="liquid:cup" liquidConnectRight="above_left")" << true << QRectF(QPointF(0, 40), QPointF(0, 100));
     // Keys apply in their order; "above" sorts before "x20", so "x20" wins.
-    QTest::newRow("later key overwrites") << "special=\"liquid:cup\" liquidConnectRight=\"x20_x20 above_x35\"" << true
+    QTest::newRow("later key overwrites") << R"(special="liquid:cup" liquidConnectRight="x20_x20 above_x35")" << true
                                           << QRectF(QPointF(0, 40), QPointF(20, 100));
     QTest::newRow("malformed items skipped")
-        << "special=\"liquid:cup\" liquidConnectRight=\"above above_x20_x35  _ _x20 above_\"" << true << full;
-    QTest::newRow("not a liquid") << "special=\"fluid:cup\"" << false << QRectF();
-    QTest::newRow("no build named") << "special=\"liquid\"" << false << QRectF();
-    QTest::newRow("unknown build") << "special=\"liquid:jar\"" << false << QRectF();
+        << R"(special="liquid:cup" liquidConnectRight="above above_x20_x35  _ _x20 above_")" << true << full;
+    QTest::newRow("not a liquid") << R"(special="fluid:cup")" << false << QRectF();
+    QTest::newRow("no build named") << R"(special="liquid")" << false << QRectF();
+    QTest::newRow("unknown build") << R"(special="liquid:jar")" << false << QRectF();
 }
 
 void tst_PointEditing::liquidRectangle()
@@ -454,7 +453,7 @@ void tst_PointEditing::liquidRectangle()
 
 void tst_PointEditing::liquidMatrices()
 {
-    auto t = makeItem(container("special=\"liquid:cup\""));
+    auto t = makeItem(container(R"(special="liquid:cup")"));
     VelVectorium* engine = t->engine();
     t->item->setMatrix(QMatrix(1, 0, 0, 1, 5, 5));
     engine->buildSVG();
@@ -478,8 +477,8 @@ void tst_PointEditing::liquidEditorReadAgain()
 {
     // A second editor without "liquidConnectRight" keeps the first one's map,
     // registers the point once more and replaces the bottom.
-    auto t = makeItem(container("special=\"liquid:cup\" liquidBottom=\"low\" liquidConnectRight=\"above_x35\"")
-                          .replace("</logic>", "<editor id=\"LQ\" liquidConnectRight=\"\"/></logic>"));
+    auto t = makeItem(container(R"(special="liquid:cup" liquidBottom="low" liquidConnectRight="above_x35")")
+                          .replace("</logic>", R"(<editor id="LQ" liquidConnectRight=""/></logic>)"));
     VelVectorium* engine = t->engine();
     QCOMPARE(engine->getComponent("cup")->getLiquidPoints().size(), 2);
     QVERIFY(testutil::fuzzyEqual(liquidOf(engine, "cup", "LQ").rect, QRectF(QPointF(0, 40), QPointF(35, 100))));
@@ -487,14 +486,14 @@ void tst_PointEditing::liquidEditorReadAgain()
 
 void tst_PointEditing::liquidToVisibleBuildsOnly()
 {
-    auto t = makeItem(container("special=\"liquid:cup\"") +
-                      QStringLiteral("<logic><define id=\"L2\" type=\"point\" method=\"null\" para1=\"0\" "
-                                     "para2=\"50\"/><define id=\"L3\" type=\"point\" method=\"null\" "
-                                     "para1=\"0\" para2=\"60\"/>"
-                                     "<build id=\"mug\" process=\"M_c0 L_c1 L_c2\"/>"
-                                     "<build id=\"jar\" process=\"M_c0 L_c2\"/>"
-                                     "<editor id=\"L2\" special=\"liquid:mug\"/>"
-                                     "<editor id=\"L3\" special=\"liquid:jar\"/></logic>"));
+    auto t = makeItem(container(R"(special="liquid:cup")") +
+                      QStringLiteral(R"(<logic><define id="L2" type="point" method="null" para1="0" )"
+                                     R"(para2="50"/><define id="L3" type="point" method="null" )"
+                                     R"(para1="0" para2="60"/>)"
+                                     R"(<build id="mug" process="M_c0 L_c1 L_c2"/>)"
+                                     R"(<build id="jar" process="M_c0 L_c2"/>)"
+                                     R"(<editor id="L2" special="liquid:mug"/>)"
+                                     R"(<editor id="L3" special="liquid:jar"/></logic>)"));
     VelVectorium* engine = t->engine();
     engine->getComponent("jar")->setParameters(QStringLiteral("Visible"), false);
     engine->buildSVG();

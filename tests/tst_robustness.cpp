@@ -139,35 +139,36 @@ void TestRobustness::screen_data()
         << int(VelDocumentScreen::Accepted);
     QTest::newRow("one level beyond") << repeated(QStringLiteral("<g>"), 501) + repeated(QStringLiteral("</g>"), 501)
                                       << int(VelDocumentScreen::TooDeep);
-    QTest::newRow("unclosed") << QStringLiteral("<c><t id=\"T\"></c>") << int(VelDocumentScreen::Malformed);
+    QTest::newRow("unclosed") << QStringLiteral(R"(<c><t id="T"></c>)") << int(VelDocumentScreen::Malformed);
     QTest::newRow("empty") << QString() << int(VelDocumentScreen::Malformed);
 
-    const QString entity = QStringLiteral("<!DOCTYPE c [<!ENTITY e \"%1\">]>").arg(repeated(QStringLiteral("x"), 4000));
+    const QString entity =
+        QStringLiteral(R"(<!DOCTYPE c [<!ENTITY e "%1">]>)").arg(repeated(QStringLiteral("x"), 4000));
     QTest::newRow("one short entity, many references")
-        << entity + QStringLiteral("<c a=\"") + repeated(QStringLiteral("&e;"), 300) + QStringLiteral("\"/>")
+        << entity + QStringLiteral(R"(<c a=")") + repeated(QStringLiteral("&e;"), 300) + QStringLiteral(R"("/>)")
         << int(VelDocumentScreen::EntityExpansion);
     QTest::newRow("references spread over elements")
-        << entity + QStringLiteral("<c>") + repeated(QStringLiteral("<t a=\"&e;\"/>"), 300) + QStringLiteral("</c>")
+        << entity + QStringLiteral("<c>") + repeated(QStringLiteral(R"(<t a="&e;"/>)"), 300) + QStringLiteral("</c>")
         << int(VelDocumentScreen::EntityExpansion);
-    QTest::newRow("a few references") << entity + QStringLiteral("<c a=\"&e;&e;\">&e;</c>")
+    QTest::newRow("a few references") << entity + QStringLiteral(R"(<c a="&e;&e;">&e;</c>)")
                                       << int(VelDocumentScreen::Accepted);
-    QTest::newRow("nested entities") << QStringLiteral("<!DOCTYPE c [<!ENTITY a \"%1\"><!ENTITY b \"&a;&a;&a;&a;\">"
-                                                       "<!ENTITY d \"&b;&b;&b;&b;\">]><c a=\"%2\"/>")
+    QTest::newRow("nested entities") << QStringLiteral(R"(<!DOCTYPE c [<!ENTITY a "%1"><!ENTITY b "&a;&a;&a;&a;">)"
+                                                       R"(<!ENTITY d "&b;&b;&b;&b;">]><c a="%2"/>)")
                                             .arg(repeated(QStringLiteral("y"), 250),
                                                  repeated(QStringLiteral("&d;"), 300))
                                      << int(VelDocumentScreen::EntityExpansion);
     QTest::newRow("entities that name each other")
-        << QStringLiteral("<!DOCTYPE c [<!ENTITY a \"&b;\"><!ENTITY b \"&a;\">]><c a=\"&a;\"/>")
+        << QStringLiteral(R"(<!DOCTYPE c [<!ENTITY a "&b;"><!ENTITY b "&a;">]><c a="&a;"/>)")
         << int(VelDocumentScreen::EntityExpansion);
     QTest::newRow("character references are no entities")
-        << QStringLiteral("<c a=\"") + repeated(QStringLiteral("&#65;&amp;"), 200000) + QStringLiteral("\"/>")
+        << QStringLiteral(R"(<c a=")") + repeated(QStringLiteral("&#65;&amp;"), 200000) + QStringLiteral(R"("/>)")
         << int(VelDocumentScreen::Accepted);
 
     const QString rects = repeated(QStringLiteral("<rect/>"), VelDocumentScreen::maxTypeElements);
     QTest::newRow("a type entry at the element cap")
-        << QStringLiteral("<c><t id=\"T\">") + rects.left(rects.size() - 7) + QStringLiteral("</t></c>")
+        << QStringLiteral(R"(<c><t id="T">)") + rects.left(rects.size() - 7) + QStringLiteral("</t></c>")
         << int(VelDocumentScreen::Accepted);
-    QTest::newRow("a type entry beyond it") << QStringLiteral("<c><t id=\"T\">") + rects + QStringLiteral("</t></c>")
+    QTest::newRow("a type entry beyond it") << QStringLiteral(R"(<c><t id="T">)") + rects + QStringLiteral("</t></c>")
                                             << int(VelDocumentScreen::TooManyElementsInType);
     QTest::newRow("too many types") << QStringLiteral("<c>") +
                                            repeated(QStringLiteral("<t/>"), VelDocumentScreen::maxTypes + 1) +
@@ -178,21 +179,21 @@ void TestRobustness::screen_data()
                QStringLiteral("</c>")
         << int(VelDocumentScreen::Accepted);
     QTest::newRow("an over-long attribute")
-        << QStringLiteral("<c><t id=\"T\"><path d=\"") + repeated(QStringLiteral("L1,1"), 250001) +
-               QStringLiteral("\"/></t></c>")
+        << QStringLiteral(R"(<c><t id="T"><path d=")") + repeated(QStringLiteral("L1,1"), 250001) +
+               QStringLiteral(R"("/></t></c>)")
         << int(VelDocumentScreen::ValueTooLong);
 
     // The reader checks each attribute of a tag against those before it: a
     // tag of 80,000 attributes took 20 s to read, and QDom as long again.
     QString attributes;
     for (int i = 0; i < VelDocumentScreen::maxElementAttributes; ++i)
-        attributes += QStringLiteral(" a%1=\"\"").arg(i);
+        attributes += QStringLiteral(R"( a%1="")").arg(i);
     QTest::newRow("as many attributes on one element as allowed")
         << QStringLiteral("<c><rect") + attributes + QStringLiteral("/></c>") << int(VelDocumentScreen::Accepted);
-    QTest::newRow("one attribute more") << QStringLiteral("<c><rect b=\"1\"") + attributes + QStringLiteral("/></c>")
+    QTest::newRow("one attribute more") << QStringLiteral(R"(<c><rect b="1")") + attributes + QStringLiteral("/></c>")
                                         << int(VelDocumentScreen::TooManyAttributes);
     QTest::newRow("equals signs in values, comments and texts are no attributes")
-        << QStringLiteral("<c a='%1' b=\"%1\"><!--%1-->%1<?p %1?><![CDATA[%1]]></c>")
+        << QStringLiteral(R"(<c a='%1' b="%1"><!--%1-->%1<?p %1?><![CDATA[%1]]></c>)")
                .arg(repeated(QStringLiteral("="), 1000))
         << int(VelDocumentScreen::Accepted);
     // 64 MB of comments or instructions once took 2 to 2.6 GB in QDom.
@@ -203,7 +204,7 @@ void TestRobustness::screen_data()
     // 32 nodes each: 30 attributes, a text and an instruction.
     QString element = QStringLiteral("<r");
     for (int i = 0; i < 30; ++i)
-        element += QStringLiteral(" a%1=\"1\"").arg(i);
+        element += QStringLiteral(R"( a%1="1")").arg(i);
     element += QStringLiteral("/>x<?p?>");
     const QString many = repeated(element, VelDocumentScreen::maxNodes / 32);
     QTest::newRow("attributes, texts and instructions count together")
@@ -230,7 +231,7 @@ void TestRobustness::screenReadsBytesAsQDomDoes()
     QVERIFY(VelDocumentScreen::screen(text.toLatin1()).accepted());
     QVERIFY(VelDocumentScreen::screen(QByteArray("\xef\xbb\xbf<c/>")).accepted());
     const VelDocumentScreen unknown =
-        VelDocumentScreen::screen(QByteArray("<?xml version=\"1.0\" encoding=\"no-such\"?><c/>"));
+        VelDocumentScreen::screen(QByteArray(R"(<?xml version="1.0" encoding="no-such"?><c/>)"));
     QCOMPARE(unknown.verdict(), VelDocumentScreen::Malformed);
     QVERIFY(unknown.message().contains(QStringLiteral("no-such")));
 }
@@ -241,11 +242,11 @@ void TestRobustness::screenReadsBytesAsQDomDoes()
 void TestRobustness::repeatedIdsLoadInLinearTime()
 {
     const int count = 40000;
-    QString content = repeated(QStringLiteral("<rect x=\"1\" y=\"2\" width=\"3\" height=\"4\"/>"), count / 2);
+    QString content = repeated(QStringLiteral(R"(<rect x="1" y="2" width="3" height="4"/>)"), count / 2);
     content += QStringLiteral("<logic>") +
-               repeated(QStringLiteral("<define type=\"point\" method=\"null\" para1=\"5\" para2=\"6\"/>"), count / 2) +
+               repeated(QStringLiteral(R"(<define type="point" method="null" para1="5" para2="6"/>)"), count / 2) +
                QStringLiteral("</logic>");
-    content += repeated(QStringLiteral("<rect x=\"9\" y=\"9\" width=\"1\" height=\"1\"/>"), 10);
+    content += repeated(QStringLiteral(R"(<rect x="9" y="9" width="1" height="1"/>)"), 10);
     const auto t = makeItem(content);
     VelVectorium* engine = t->engine();
     QCOMPARE(engine->getParts().size(), count / 2 + 10);
@@ -256,11 +257,11 @@ void TestRobustness::repeatedIdsLoadInLinearTime()
 void TestRobustness::firstMatchSurvivesRemovalAndRenaming()
 {
     const auto t = makeItem(QStringLiteral("<logic>"
-                                           "<define id=\"a\" type=\"point\" method=\"null\" para1=\"1\" para2=\"0\"/>"
-                                           "<define id=\"a\" type=\"point\" method=\"null\" para1=\"2\" para2=\"0\"/>"
-                                           "<define id=\"b\" type=\"point\" method=\"null\" para1=\"3\" para2=\"0\"/>"
-                                           "<define id=\"a\" type=\"point\" method=\"null\" para1=\"4\" para2=\"0\"/>"
-                                           "</logic><rect id=\"a\"/><rect id=\"c\"/>"));
+                                           R"(<define id="a" type="point" method="null" para1="1" para2="0"/>)"
+                                           R"(<define id="a" type="point" method="null" para1="2" para2="0"/>)"
+                                           R"(<define id="b" type="point" method="null" para1="3" para2="0"/>)"
+                                           R"(<define id="a" type="point" method="null" para1="4" para2="0"/>)"
+                                           R"(</logic><rect id="a"/><rect id="c"/>)"));
     VelVectorium* engine = t->engine();
     const auto& defines = engine->getDefines();
     VelSVGElement* rect = engine->getParts().at(0);
@@ -301,8 +302,8 @@ void TestRobustness::savedNumbersMustFitAFloat()
     QFETCH(QString, key);
     QFETCH(double, value);
     QFETCH(bool, kept);
-    const auto t = makeItem(QStringLiteral("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
-                                           "<logic><build id=\"b\" process=\"SAME_*\"/></logic>"));
+    const auto t = makeItem(QStringLiteral(R"(<rect x="0" y="0" width="10" height="10"/>)"
+                                           R"(<logic><build id="b" process="SAME_*"/></logic>)"));
     const float angle = t->item->getRotationAngle();
     const float width = t->item->getBorderWidth();
     QJsonObject json{{key, value}};
@@ -321,8 +322,8 @@ void TestRobustness::savedNumbersMustFitAFloat()
 // 3e38 radians fits a float, but in degrees it did not.
 void TestRobustness::hugeFloatTurnKeepsTheMatrixFinite()
 {
-    const auto t = makeItem(QStringLiteral("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"
-                                           "<logic><build id=\"b\" process=\"SAME_*\"/></logic>"));
+    const auto t = makeItem(QStringLiteral(R"(<rect x="0" y="0" width="10" height="10"/>)"
+                                           R"(<logic><build id="b" process="SAME_*"/></logic>)"));
     QJsonObject json{{QStringLiteral("Plinth_RotationAngle"), 3e38}};
     t->item->fromJSONObj(json);
     QCOMPARE(t->item->getRotationAngle(), 3e38f);
@@ -332,7 +333,7 @@ void TestRobustness::hugeFloatTurnKeepsTheMatrixFinite()
 
 void TestRobustness::borderWidthIsBounded()
 {
-    const auto t = makeItem(QStringLiteral("<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\"/>"));
+    const auto t = makeItem(QStringLiteral(R"(<rect x="0" y="0" width="10" height="10"/>)"));
     t->item->setBorderWidth(3.4e38f);
     QCOMPARE(t->item->getBorderWidth(), Plinth::VelPrimitiveItemImpl::maxBorderWidth);
     t->item->setBorderWidth(-1);
@@ -344,8 +345,8 @@ void TestRobustness::borderWidthIsBounded()
 void TestRobustness::longOutlineReachesTheDeviceInPieces()
 {
     const int segments = 15000;
-    const auto t = makeItem(QStringLiteral("<path id=\"p\" d=\"%1\"/><logic><build id=\"b\" process=\"SAME_p\"/>"
-                                           "<build id=\"c\" process=\"M_q L_q\"/></logic>")
+    const auto t = makeItem(QStringLiteral(R"(<path id="p" d="%1"/><logic><build id="b" process="SAME_p"/>)"
+                                           R"(<build id="c" process="M_q L_q"/></logic>)")
                                 .arg(zigzag(segments)));
     t->item->getEngine()->buildSVG();
     CountingDevice device;
@@ -395,8 +396,8 @@ void TestRobustness::piecesPaintLikeTheWholeOutline()
 void TestRobustness::longLabelIsCut()
 {
     const QString label = repeated(QStringLiteral("ab"), 500000);
-    const auto t = makeItem(QStringLiteral("<logic><define id=\"t\" type=\"text\" method=\"null\" para1=\"0\" "
-                                           "para2=\"0\" para3=\"%1\" para4=\"DejaVu Sans\"/></logic>")
+    const auto t = makeItem(QStringLiteral(R"(<logic><define id="t" type="text" method="null" para1="0" )"
+                                           R"(para2="0" para3="%1" para4="DejaVu Sans"/></logic>)")
                                 .arg(label));
     VelSVGElement* text = t->engine()->getTexts().first();
     QCOMPARE(text->getParameters(QStringLiteral("Text")).toString(), label.left(VelSVGDefineText::maxTextLength));
@@ -412,8 +413,8 @@ void TestRobustness::longLabelIsCut()
 void TestRobustness::buildStepsPerBuild()
 {
     const int steps = VelSVGBuild::maxSteps + 5;
-    const auto t = makeItem(QStringLiteral("<logic><define id=\"p\" type=\"point\" method=\"null\" para1=\"1\" "
-                                           "para2=\"2\"/><build id=\"b\" process=\"M_p%1\"/></logic>")
+    const auto t = makeItem(QStringLiteral(R"(<logic><define id="p" type="point" method="null" para1="1" )"
+                                           R"(para2="2"/><build id="b" process="M_p%1"/></logic>)")
                                 .arg(repeated(QStringLiteral(" L_p"), steps - 1)));
     VelSVGBuild* build = t->engine()->getBuilds().first();
     QCOMPARE(build->getProcesses().size(), VelSVGBuild::maxSteps);

@@ -783,7 +783,7 @@ void tst_VelBoard::brokenBoardFile_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QString>("message");
     const QByteArray item = R"({"type": "VelChemistryShaobei", "locked": false, "state": {}})";
-    QTest::newRow("not JSON") << QByteArray("{ \"format\": \"velboard\", ") << "not a board file";
+    QTest::newRow("not JSON") << QByteArray(R"({ "format": "velboard", )") << "not a board file";
     QTest::newRow("JSON of something else") << QByteArray(R"({"title": "notes"})") << "not a velboard board file";
     QTest::newRow("a list, not an object") << QByteArray("[1, 2]") << "not a velboard board file";
     QTest::newRow("newer version") << QByteArray(R"({"format": "velboard", "version": 2, "items": []})")
@@ -860,7 +860,7 @@ void tst_VelBoard::reloadChangedCollection()
     QCOMPARE(recordOf(key), before);
 
     // A broken edit leaves the board and the collection as they were.
-    QVERIFY(replaceFile(path, "<collection><type id=\"x\">"));
+    QVERIFY(replaceFile(path, R"(<collection><type id="x">)"));
     QVERIFY(failed.wait(5000));
     QCOMPARE(recordOf(key), before);
     QCOMPARE(window->palette()->types(), QStringList({beaker, stand, spring}));
@@ -2721,21 +2721,21 @@ void tst_VelBoard::hostileCollectionKeepsTheBoard_data()
                                                             QByteArray("</g>").repeated(deep) + QByteArray("</c>")
                                                      << QStringLiteral("nest deeper than 500");
     QTest::newRow("one short entity, many references")
-        << QByteArray("<!DOCTYPE c [<!ENTITY e \"") + QByteArray(4000, 'x') + QByteArray("\">]><c><t id=\"a\" d=\"") +
-               QByteArray("&e;").repeated(2000) + QByteArray("\"/></c>")
+        << QByteArray(R"(<!DOCTYPE c [<!ENTITY e ")") + QByteArray(4000, 'x') + QByteArray(R"(">]><c><t id="a" d=")") +
+               QByteArray("&e;").repeated(2000) + QByteArray(R"("/></c>)")
         << QStringLiteral("entity references would expand");
     QTest::newRow("too many elements in a type")
-        << QByteArray("<c><t id=\"a\">") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
+        << QByteArray(R"(<c><t id="a">)") + QByteArray("<rect/>").repeated(VelDocumentScreen::maxTypeElements) +
                QByteArray("</t></c>")
         << QStringLiteral("more than");
     // Qt's reader compares each attribute of a tag with those before it.
     QByteArray attributes;
     for (int i = 0; i < 80000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"\"";
+        attributes += " a" + QByteArray::number(i) + R"(="")";
     QTest::newRow("an element of many attributes")
-        << QByteArray("<c><t id=\"a\"><rect") + attributes + QByteArray("/></t></c>")
+        << QByteArray(R"(<c><t id="a"><rect)") + attributes + QByteArray("/></t></c>")
         << QStringLiteral("more than 256 attributes");
-    QTest::newRow("many comments") << QByteArray("<c><t id=\"a\">") +
+    QTest::newRow("many comments") << QByteArray(R"(<c><t id="a">)") +
                                           QByteArray("<!---->").repeated(VelDocumentScreen::maxNodes + 1) +
                                           QByteArray("</t></c>")
                                    << QStringLiteral("attributes, texts, comments and instructions");

@@ -79,13 +79,13 @@ QByteArray collectionWith(const QString& attributes, const QString& content)
 // The same with a title and a category, which check asks of every type.
 QByteArray collectionOf(const QString& content)
 {
-    return collectionWith(QStringLiteral(" title=\"Test\" category=\"Physics/Mechanics\""), content);
+    return collectionWith(QStringLiteral(R"( title="Test" category="Physics/Mechanics")"), content);
 }
 
 QByteArray nested(int depth)
 {
     // The collection and the type entry are two of the levels.
-    return "<c><t id=\"T\">" + QByteArray("<g>").repeated(depth - 2) + QByteArray("</g>").repeated(depth - 2) +
+    return R"(<c><t id="T">)" + QByteArray("<g>").repeated(depth - 2) + QByteArray("</g>").repeated(depth - 2) +
            "</t></c>";
 }
 
@@ -202,7 +202,7 @@ void TestVelTemplate::usageAndInputErrors_data()
     const QString out = QStringLiteral("{dir}/out.png");
     QTest::newRow("no command") << QStringList() << QByteArray() << 2 << "veltemplate: missing command";
     QTest::newRow("unknown command") << QStringList{"frob"} << QByteArray() << 2
-                                     << "veltemplate: unknown command \"frob\"";
+                                     << R"(veltemplate: unknown command "frob")";
     QTest::newRow("general help") << QStringList{"--help"} << QByteArray() << 0 << "check COLLECTION [TYPE...]";
     QTest::newRow("command help") << QStringList{"render", "--help"} << QByteArray() << 0 << "--zoom <factor>";
     QTest::newRow("unknown option") << QStringList{"list", "--bogus", f} << QByteArray() << 2
@@ -211,40 +211,40 @@ void TestVelTemplate::usageAndInputErrors_data()
                                         << "veltemplate list: missing COLLECTION";
     QTest::newRow("missing type") << QStringList{"dump", f} << QByteArray() << 2 << "veltemplate dump: missing TYPE";
     QTest::newRow("extra argument") << QStringList{"list", f, "x"} << QByteArray() << 2
-                                    << "veltemplate list: unexpected argument \"x\"";
+                                    << R"(veltemplate list: unexpected argument "x")";
     QTest::newRow("render without output")
         << QStringList{"render", f, "T"} << QByteArray() << 2 << "veltemplate render: missing -o OUT";
     QTest::newRow("unknown extension") << QStringList{"render", f, "T", "-o", "{dir}/x.bmp"} << QByteArray() << 2
                                        << "cannot tell the format of";
     QTest::newRow("unknown format") << QStringList{"render", f, "T", "-o", out, "--format", "gif"} << QByteArray() << 2
-                                    << "unknown format \"gif\" (png, svg or pdf)";
+                                    << R"(unknown format "gif" (png, svg or pdf))";
     QTest::newRow("zoom with width") << QStringList{"render", f, "T", "-o", out, "--zoom", "2", "--width", "9"}
                                      << QByteArray() << 2 << "--zoom cannot be combined with --width or --height";
     QTest::newRow("negative zoom") << QStringList{"render", f, "T", "-o", out, "--zoom", "-1"} << QByteArray() << 2
-                                   << "--zoom needs a positive number, not \"-1\"";
+                                   << R"(--zoom needs a positive number, not "-1")";
     QTest::newRow("zero width") << QStringList{"render", f, "T", "-o", out, "--width", "0"} << QByteArray() << 2
                                 << "--width needs a whole number of pixels";
     QTest::newRow("picture too large") << QStringList{"render", f, "T", "-o", out, "--zoom", "1000"} << QByteArray()
                                        << 2 << "each side is limited to 16384";
     QTest::newRow("unknown colour") << QStringList{"render", f, "T", "-o", out, "--background", "nocolour"}
-                                    << QByteArray() << 2 << "unknown colour \"nocolour\"";
+                                    << QByteArray() << 2 << R"(unknown colour "nocolour")";
     QTest::newRow("mode 2") << QStringList{"render", f, "T", "-o", out, "--mode", "2"} << QByteArray() << 2
-                            << "--mode needs 0 or 1, not \"2\"";
+                            << R"(--mode needs 0 or 1, not "2")";
     QTest::newRow("drag without position")
-        << QStringList{"dump", f, "T", "--drag", "DEP0"} << QByteArray() << 2 << "--drag needs NAME=X,Y, not \"DEP0\"";
+        << QStringList{"dump", f, "T", "--drag", "DEP0"} << QByteArray() << 2 << R"(--drag needs NAME=X,Y, not "DEP0")";
     QTest::newRow("drag to infinity") << QStringList{"dump", f, "T", "--drag", "DEP0=inf,1"} << QByteArray() << 2
                                       << "--drag needs NAME=X,Y";
     QTest::newRow("drag of no control point") << QStringList{"dump", f, "T", "--drag", "lever=1,2"} << QByteArray() << 2
-                                              << "type \"T\" has no control point \"lever\" (control points: DEP0)";
+                                              << R"(type "T" has no control point "lever" (control points: DEP0))";
     QTest::newRow("drag of a misspelt control point")
         << QStringList{"render", f, "T", "-o", out, "--drag", "DEPO=1,2"} << QByteArray() << 2
-        << "type \"T\" has no control point \"DEPO\" (did you mean \"DEP0\"?) (control points: DEP0)";
+        << R"(type "T" has no control point "DEPO" (did you mean "DEP0"?) (control points: DEP0))";
     QTest::newRow("type in the wrong case")
-        << QStringList{"dump", f, "t"} << QByteArray() << 2 << "has no type \"t\" (did you mean \"T\"?)";
+        << QStringList{"dump", f, "t"} << QByteArray() << 2 << R"(has no type "t" (did you mean "T"?))";
     QTest::newRow("misspelt type to check")
         << QStringList{"check", "{file}", "VelPhysicsHualun"}
-        << QByteArray("<c><t id=\"VelPhysicsHuaLun\"/><t id=\"VelPhysicsHua\"/></c>") << 2
-        << "has no type \"VelPhysicsHualun\" (did you mean \"VelPhysicsHuaLun\"?)";
+        << QByteArray(R"(<c><t id="VelPhysicsHuaLun"/><t id="VelPhysicsHua"/></c>)") << 2
+        << R"(has no type "VelPhysicsHualun" (did you mean "VelPhysicsHuaLun"?))";
     QTest::newRow("XML tags that do not match")
         << QStringList{"check", "{file}"} << QByteArray("<c>\n<t id=\"T\">\n  <g id=\"a\">\n</t>\n</c>\n") << 2
         << ":4:5: error: Opening and ending tag mismatch. </t> closes <g> (line 3); expected </g>";
@@ -254,12 +254,12 @@ void TestVelTemplate::usageAndInputErrors_data()
     QTest::newRow("rotation not a number") << QStringList{"dump", f, "T", "--rotate", "right"} << QByteArray() << 2
                                            << "--rotate needs a number of degrees";
     QTest::newRow("one scale factor") << QStringList{"dump", f, "T", "--scale", "2"} << QByteArray() << 2
-                                      << "--scale needs SX,SY, not \"2\"";
+                                      << R"(--scale needs SX,SY, not "2")";
     QTest::newRow("zero scale-dpi") << QStringList{"dump", f, "T", "--scale-dpi", "0"} << QByteArray() << 2
                                     << "--scale-dpi needs a positive number";
-    QTest::newRow("unknown type") << QStringList{"dump", f, "Nope"} << QByteArray() << 2 << "has no type \"Nope\"";
+    QTest::newRow("unknown type") << QStringList{"dump", f, "Nope"} << QByteArray() << 2 << R"(has no type "Nope")";
     QTest::newRow("check of an unknown type")
-        << QStringList{"check", f, "T", "Nope"} << QByteArray() << 2 << "has no type \"Nope\"";
+        << QStringList{"check", f, "T", "Nope"} << QByteArray() << 2 << R"(has no type "Nope")";
     QTest::newRow("missing file") << QStringList{"list", "{dir}/absent.xml"} << QByteArray() << 2
                                   << "veltemplate: cannot read";
     QTest::newRow("empty file") << QStringList{"list", "{file}"} << QByteArray(" ") << 2
@@ -271,7 +271,7 @@ void TestVelTemplate::usageAndInputErrors_data()
                                << "is not valid UTF-8";
     QTest::newRow("missing state") << QStringList{"dump", f, "T", "--state", "{dir}/absent.json"} << QByteArray() << 2
                                    << "veltemplate: cannot read";
-    QTest::newRow("state not JSON") << QStringList{"dump", f, "T", "--state", "{file}"} << QByteArray("{\"a\":") << 2
+    QTest::newRow("state not JSON") << QStringList{"dump", f, "T", "--state", "{file}"} << QByteArray(R"({"a":)") << 2
                                     << "not valid JSON at offset";
     QTest::newRow("state not an object") << QStringList{"dump", f, "T", "--state", "{file}"} << QByteArray("[1]") << 2
                                          << "the saved state must be a JSON object";
@@ -333,9 +333,9 @@ void TestVelTemplate::screenedInput_data()
     QTest::addColumn<QString>("message");
     // 300 KB that QDom would expand to 1.2 GB.
     QTest::newRow("one short entity, many references")
-        << QByteArray("<!DOCTYPE c [<!ENTITY e \"") + QByteArray(4000, 'x') +
-               QByteArray("\">]><c><t id=\"T\"><logic><define id=\"l\" type=\"text\" method=\"null\" para3=\"") +
-               QByteArray("&e;").repeated(100000) + QByteArray("\"/></logic></t></c>")
+        << QByteArray(R"(<!DOCTYPE c [<!ENTITY e ")") + QByteArray(4000, 'x') +
+               QByteArray(R"(">]><c><t id="T"><logic><define id="l" type="text" method="null" para3=")") +
+               QByteArray("&e;").repeated(100000) + QByteArray(R"("/></logic></t></c>)")
         << QStringLiteral("entity references would expand to more than 1000000 characters");
     QTest::newRow("deep after an undeclared prefix") << QByteArray("<c><x:y/>") + QByteArray("<g>").repeated(600) +
                                                             QByteArray("</g>").repeated(600) + QByteArray("</c>")
@@ -343,11 +343,11 @@ void TestVelTemplate::screenedInput_data()
     // The reader compares each attribute of a tag with those before it.
     QByteArray attributes;
     for (int i = 0; i < 20000; ++i)
-        attributes += " a" + QByteArray::number(i) + "=\"\"";
+        attributes += " a" + QByteArray::number(i) + R"(="")";
     QTest::newRow("an element of many attributes")
-        << QByteArray("<c><t id=\"T\"><rect") + attributes + QByteArray("/></t></c>")
+        << QByteArray(R"(<c><t id="T"><rect)") + attributes + QByteArray("/></t></c>")
         << QStringLiteral("an element has more than 256 attributes");
-    QTest::newRow("many comments") << QByteArray("<c><t id=\"T\">") + QByteArray("<!---->").repeated(2000001) +
+    QTest::newRow("many comments") << QByteArray(R"(<c><t id="T">)") + QByteArray("<!---->").repeated(2000001) +
                                           QByteArray("</t></c>")
                                    << QStringLiteral("more than 2000000 attributes, texts, comments and instructions");
 }
@@ -360,17 +360,16 @@ void TestVelTemplate::suggestionsWithinABudget()
     constexpr int count = 5000;
     QString logic;
     for (int i = 0; i < count; ++i)
-        logic +=
-            QStringLiteral("<define id=\"point%1\" type=\"point\" method=\"null\" para1=\"1\" para2=\"2\"/>").arg(i);
+        logic += QStringLiteral(R"(<define id="point%1" type="point" method="null" para1="1" para2="2"/>)").arg(i);
     for (int i = 0; i < count; ++i)
-        logic += QStringLiteral("<define id=\"q%1\" type=\"point\" method=\"oneOf\" para1=\"pont%1\"/>").arg(i);
+        logic += QStringLiteral(R"(<define id="q%1" type="point" method="oneOf" para1="pont%1"/>)").arg(i);
     const QString path =
         writeFile(dir, QStringLiteral("broken.xml"), collectionOf(QStringLiteral("<logic>%1</logic>").arg(logic)));
     const ToolRun run = runTool({QStringLiteral("check"), path});
     QCOMPARE(run.exitCode, 1);
     const QStringList missing = run.out.split(QLatin1Char('\n')).filter(QStringLiteral("names no element"));
     QCOMPARE(missing.size(), count);
-    QVERIFY2(missing.first().contains(QStringLiteral("\"pont0\" names no element (did you mean \"point0\"?)")),
+    QVERIFY2(missing.first().contains(QStringLiteral(R"("pont0" names no element (did you mean "point0"?))")),
              qPrintable(missing.first()));
     QVERIFY2(!missing.last().contains(QStringLiteral("did you mean")), qPrintable(missing.last()));
     // At most the budget of ten million ids read, 2 * count at a time.
@@ -407,7 +406,7 @@ void TestVelTemplate::runsHeadlessByItself()
 void TestVelTemplate::listsTypesOncePerId()
 {
     const QString path =
-        writeFile(dir, QStringLiteral("types.xml"), "<c><t id=\"B\"/><t/><t id=\"A\"/><t id=\"B\"/><t id=\"a\"/></c>");
+        writeFile(dir, QStringLiteral("types.xml"), R"(<c><t id="B"/><t/><t id="A"/><t id="B"/><t id="a"/></c>)");
     const ToolRun run = runTool({QStringLiteral("list"), path});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, QStringLiteral("B\nA\na\n"));
@@ -886,11 +885,11 @@ void TestVelTemplate::checkStaysQuiet_data()
 void TestVelTemplate::checkStaysQuiet()
 {
     QFETCH(QString, content);
-    const QString path = writeFile(
-        dir, QStringLiteral("quiet.xml"),
-        collectionWith(QStringLiteral(" title=\"T\" title-zh=\"T\" category=\"Physics/Heat\" description=\"d\" "
-                                      "description-zh=\"d\""),
-                       content));
+    const QString path =
+        writeFile(dir, QStringLiteral("quiet.xml"),
+                  collectionWith(QStringLiteral(R"( title="T" title-zh="T" category="Physics/Heat" description="d" )"
+                                                R"(description-zh="d")"),
+                                 content));
     const ToolRun run = runTool({QStringLiteral("check"), path});
     QCOMPARE(run.out, path + QStringLiteral(": 1 type, no problems\n"));
     QCOMPARE(run.exitCode, 0);
@@ -904,21 +903,21 @@ void TestVelTemplate::checkEndsWithSummary_data()
     QTest::addColumn<int>("diagnostics");
     QTest::addColumn<int>("exitCode");
 
-    const QByteArray titled = " title=\"x\" category=\"Physics/Heat\"";
-    QTest::newRow("nothing to report") << QByteArray("<c><t id=\"A\"" + titled + "/></c>") << QStringList()
+    const QByteArray titled = R"( title="x" category="Physics/Heat")";
+    QTest::newRow("nothing to report") << QByteArray(R"(<c><t id="A")" + titled + "/></c>") << QStringList()
                                        << "1 type, no problems" << 0 << 0;
-    QTest::newRow("two types, warnings only") << QByteArray("<c><t id=\"A\"/><t id=\"B\"" + titled + "><rec/></t></c>")
+    QTest::newRow("two types, warnings only") << QByteArray(R"(<c><t id="A"/><t id="B")" + titled + "><rec/></t></c>")
                                               << QStringList() << "2 types, 2 warnings" << 2 << 0;
     QTest::newRow("errors and a warning")
-        << QByteArray("<c><t id=\"A\"" + titled + "><path id=\"w\" d=\"M10 20L30,40\"/></t></c>") << QStringList()
+        << QByteArray(R"(<c><t id="A")" + titled + R"(><path id="w" d="M10 20L30,40"/></t></c>)") << QStringList()
         << "1 type, 1 error, 1 warning" << 2 << 1;
-    QTest::newRow("errors in two types") << QByteArray("<c><t id=\"A\"" + titled +
-                                                       "><circle cx=\"1px\"/></t><t id=\"B\"" + titled +
-                                                       "><rect width=\"2em\" height=\"3em\"/></t></c>")
+    QTest::newRow("errors in two types") << QByteArray(R"(<c><t id="A")" + titled +
+                                                       R"(><circle cx="1px"/></t><t id="B")" + titled +
+                                                       R"(><rect width="2em" height="3em"/></t></c>)")
                                          << QStringList() << "2 types, 3 errors" << 3 << 1;
-    QTest::newRow("one type named") << QByteArray("<c><t id=\"A\"/><t id=\"B\"" + titled + "/></c>") << QStringList{"B"}
+    QTest::newRow("one type named") << QByteArray(R"(<c><t id="A"/><t id="B")" + titled + "/></c>") << QStringList{"B"}
                                     << "1 type, no problems" << 0 << 0;
-    QTest::newRow("after the coverage table") << QByteArray("<c><t id=\"A\"" + titled + "/></c>")
+    QTest::newRow("after the coverage table") << QByteArray(R"(<c><t id="A")" + titled + "/></c>")
                                               << QStringList{"--coverage"} << "1 type, no problems" << -1 << 0;
 }
 
@@ -1015,7 +1014,7 @@ void TestVelTemplate::checkSpeaksTheSystemLanguage()
     QFETCH(QString, diagnostic);
     QFETCH(QString, usage);
     const QString path = writeFile(dir, QStringLiteral("language.xml"),
-                                   collectionOf(QStringLiteral("<define id=\"a\" type=\"point\"/>")));
+                                   collectionOf(QStringLiteral(R"(<define id="a" type="point"/>)")));
     const ToolRun run = runTool({QStringLiteral("check"), path}, environmentIn(locale));
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.out.endsWith(path + QStringLiteral(": ") + summary + QLatin1Char('\n')), qPrintable(run.out));
@@ -1036,14 +1035,14 @@ void TestVelTemplate::checkLimitsItselfToNamedTypes()
     const ToolRun all = runTool({QStringLiteral("check"), path});
     QCOMPARE(all.exitCode, 1);
     QCOMPARE(all.out.count(QLatin1Char('\n')), 6);
-    QVERIFY2(all.out.contains(QStringLiteral(":4:1: warning: B: type \"B\" appears again (first at line 3)")),
+    QVERIFY2(all.out.contains(QStringLiteral(R"(:4:1: warning: B: type "B" appears again (first at line 3))")),
              qPrintable(all.out));
     QVERIFY2(all.out.endsWith(path + QStringLiteral(": 2 types, 2 errors, 3 warnings\n")), qPrintable(all.out));
 
     const ToolRun named = runTool({QStringLiteral("check"), path, QStringLiteral("B")});
     QCOMPARE(named.exitCode, 1);
     QCOMPARE(named.out.count(QLatin1Char('\n')), 3);
-    QVERIFY2(named.out.contains(path + QStringLiteral(":3:18: error: B: point \"q\": para1 \"x\" names no element")),
+    QVERIFY2(named.out.contains(path + QStringLiteral(R"(:3:18: error: B: point "q": para1 "x" names no element)")),
              qPrintable(named.out));
     QVERIFY2(named.out.endsWith(path + QStringLiteral(": 1 type, 1 error, 1 warning\n")), qPrintable(named.out));
 }
@@ -1202,7 +1201,7 @@ void TestVelTemplate::dumpFollowsDragAndState()
     QFETCH(QPointF, point);
     QFETCH(QString, control);
 
-    const QString state = writeFile(dir, QStringLiteral("state.json"), "{\"Control\": \"20,150\"}");
+    const QString state = writeFile(dir, QStringLiteral("state.json"), R"({"Control": "20,150"})");
     for (QString& o : options)
         o.replace(QLatin1String("{state}"), state);
     const QString spring = writeFile(dir, QStringLiteral("spring.xml"), springTemplate);
@@ -1415,7 +1414,7 @@ void TestVelTemplate::renderFormats()
     QVERIFY(file.read(magic.size()) == magic);
     if (magic == "<?xml") {
         const QByteArray svg = file.readAll();
-        QVERIFY2(svg.contains("viewBox=\"0 0 60 40\""), svg.left(400).constData());
+        QVERIFY2(svg.contains(R"(viewBox="0 0 60 40")"), svg.left(400).constData());
     }
 }
 
@@ -1443,7 +1442,7 @@ void TestVelTemplate::renderBackgroundAndMarkers()
 void TestVelTemplate::galleryWritesPicturesAndIndex()
 {
     const QString path = writeFile(dir, QStringLiteral("gallery.xml"),
-                                   QStringLiteral("<c><t id=\"Box\">%1</t><t id=\"x&lt;y/..\">%1</t></c>")
+                                   QStringLiteral(R"(<c><t id="Box">%1</t><t id="x&lt;y/..">%1</t></c>)")
                                        .arg(QString::fromLatin1(boxTemplate))
                                        .toUtf8());
     const QString out = dir.filePath(QStringLiteral("gallery/sub"));
@@ -1456,11 +1455,11 @@ void TestVelTemplate::galleryWritesPicturesAndIndex()
     QFile index(out + QStringLiteral("/index.html"));
     QVERIFY(index.open(QIODevice::ReadOnly));
     const QString html = QString::fromUtf8(index.readAll());
-    QVERIFY(html.contains(QStringLiteral("<img src=\"Box.png\" alt=\"Box\">")));
+    QVERIFY(html.contains(QStringLiteral(R"(<img src="Box.png" alt="Box">)")));
     QVERIFY(html.contains(QStringLiteral("<code>x&lt;y/..</code>")));
     QCOMPARE(html.count(QStringLiteral("control points: DEP0")), 2);
     QVERIFY2(
-        html.contains(QStringLiteral("<p class=\"summary\">%1: 2 types, 2 warnings</p>").arg(path.toHtmlEscaped())),
+        html.contains(QStringLiteral(R"(<p class="summary">%1: 2 types, 2 warnings</p>)").arg(path.toHtmlEscaped())),
         qPrintable(html));
 
     const ToolRun small = runTool(
@@ -1478,11 +1477,10 @@ void TestVelTemplate::galleryShowsMetadataDragsAndLiquid()
     QString vessel = QString::fromUtf8(beaker.readAll());
     vessel = vessel.mid(vessel.indexOf(QLatin1String("<type")));
     vessel = vessel.left(vessel.indexOf(QLatin1String("</type>")) + 7);
-    vessel.replace(
-        QLatin1String("<type id=\"Beaker\""),
-        QStringLiteral("<type id=\"Beaker\" title=\"Beaker\" title-zh=\"烧杯\" category=\"Chemistry/Vessels\" "
-                       "description=\"A glass &amp; its liquid.\""));
-    vessel.replace(QLatin1String("<editor id=\"DEP0\""), QLatin1String("<editor id=\"DEP0\" title=\"liquid level\""));
+    vessel.replace(QLatin1String(R"(<type id="Beaker")"),
+                   QStringLiteral(R"(<type id="Beaker" title="Beaker" title-zh="烧杯" category="Chemistry/Vessels" )"
+                                  R"(description="A glass &amp; its liquid.")"));
+    vessel.replace(QLatin1String(R"(<editor id="DEP0")"), QLatin1String(R"(<editor id="DEP0" title="liquid level")"));
     const QString path = writeFile(
         dir, QStringLiteral("meta-gallery.xml"),
         QStringLiteral(
@@ -1506,9 +1504,9 @@ void TestVelTemplate::galleryShowsMetadataDragsAndLiquid()
     QFile written(path);
     QVERIFY(written.open(QIODevice::ReadOnly));
     const QString content = QString::fromUtf8(written.readAll());
-    const int line = content.left(content.indexOf(QLatin1String("<type id=\"Beaker\""))).count(QLatin1Char('\n')) + 1;
+    const int line = content.left(content.indexOf(QLatin1String(R"(<type id="Beaker")"))).count(QLatin1Char('\n')) + 1;
     QVERIFY2(
-        html.contains(QStringLiteral("<code>Beaker</code> · 烧杯 · <a href=\"../meta-gallery.xml\">meta-gallery.xml "
+        html.contains(QStringLiteral(R"(<code>Beaker</code> · 烧杯 · <a href="../meta-gallery.xml">meta-gallery.xml )"
                                      "line %1</a>")
                           .arg(line)),
         qPrintable(html));
@@ -1571,16 +1569,16 @@ void TestVelTemplate::watchRunsAgainOnEverySave()
         QVERIFY(::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(path).constData()) == 0);
     };
     // A wider box, then a mistake: both are seen, the second one checked.
-    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80\"")));
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String(R"(width="40")"), QLatin1String(R"(width="80")")));
     QVERIFY2(waitFor(2), output.constData());
     QCOMPARE(QImage(out).size(), QSize(100, 40));
-    save(QString::fromLatin1(boxTemplate).replace(QLatin1String("width=\"40\""), QLatin1String("width=\"80mm\"")));
+    save(QString::fromLatin1(boxTemplate).replace(QLatin1String(R"(width="40")"), QLatin1String(R"(width="80mm")")));
     QVERIFY2(process.waitForFinished(20000), output.constData());
     output += process.readAllStandardOutput();
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(output.count("wrote "), 3);
     QCOMPARE(output.count(": 1 type, no problems\n"), 2);
-    QVERIFY2(output.contains("width \"80mm\" is not a plain number"), output.constData());
+    QVERIFY2(output.contains(R"(width "80mm" is not a plain number)"), output.constData());
     QVERIFY2(output.endsWith(QFile::encodeName(path) + ": 1 type, 1 error\nwrote " + QFile::encodeName(out) + "\n"),
              output.constData());
 }
