@@ -145,7 +145,7 @@ int VelGalleryCommand::run(const QCommandLineParser& parser, const QStringList& 
 {
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(tr("missing %1").arg(QStringLiteral("-o DIR")));
+        return usageError(tr("missing %1").arg(requiredOptionSyntax()));
     VelItemRenderer renderer;
     renderer.zoom = 2.0;
     if (parser.isSet(zoomOption) && (!readNumber(parser.value(zoomOption), renderer.zoom) || renderer.zoom <= 0.0))

@@ -63,7 +63,7 @@ int VelRenderCommand::run(const QCommandLineParser& parser, const QStringList& a
 {
     const QString output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(tr("missing %1").arg(QStringLiteral("-o OUT")));
+        return usageError(tr("missing %1").arg(requiredOptionSyntax()));
     VelItemRenderer::Format format = VelItemRenderer::Format::Png;
     const QString formatName = parser.isSet(formatOption) ? parser.value(formatOption) : QFileInfo(output).suffix();
     if (!VelItemRenderer::formatFromName(formatName, format)) {

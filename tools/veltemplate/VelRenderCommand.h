@@ -15,6 +15,7 @@ protected:
     QString description() const override;
     QVector<Positional> positionals() const override;
     void addOptions(QCommandLineParser& parser) override;
+    const QCommandLineOption* requiredOption() const override { return &outputOption; }
     int run(const QCommandLineParser& parser, const QStringList& arguments) override;
 
 private:

@@ -59,6 +59,25 @@ int VelToolCommand::maximumArguments() const
 void VelToolCommand::addOptions(QCommandLineParser&)
 {}
 
+QString VelToolCommand::synopsis() const
+{
+    QStringList words{commandName};
+    for (const Positional& p : positionals())
+        words.append(p.syntax);
+    const QString required = requiredOptionSyntax();
+    if (!required.isEmpty())
+        words.append(required);
+    return words.join(QLatin1Char(' '));
+}
+
+QString VelToolCommand::requiredOptionSyntax() const
+{
+    const QCommandLineOption* option = requiredOption();
+    if (!option)
+        return QString();
+    return QStringLiteral("-%1 %2").arg(option->names().constFirst(), option->valueName());
+}
+
 int VelToolCommand::execute(const QStringList& arguments)
 {
     QCommandLineParser parser;

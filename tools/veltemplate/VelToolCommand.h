@@ -36,6 +36,9 @@ public:
     // `arguments` is the whole command line: the program, the command word,
     // then its own options and arguments.
     int execute(const QStringList& arguments);
+    // "render COLLECTION TYPE -o OUT": the command word, its positional
+    // arguments and its required option, as the general usage lists them.
+    QString synopsis() const;
 
     static QTextStream& out();
     static QTextStream& err();
@@ -58,6 +61,10 @@ protected:
     virtual int minimumArguments() const;
     virtual int maximumArguments() const;
     virtual void addOptions(QCommandLineParser& parser);
+    // The option without which the command cannot run (an output), or null.
+    virtual const QCommandLineOption* requiredOption() const { return nullptr; }
+    // "-o OUT" for the required option; empty when there is none.
+    QString requiredOptionSyntax() const;
     virtual int run(const QCommandLineParser& parser, const QStringList& arguments) = 0;
 
     // Prints "veltemplate NAME: message" and the help hint; returns Failure.

@@ -66,7 +66,7 @@ int VelWatchCommand::run(const QCommandLineParser& parser, const QStringList& ar
     type = arguments.at(1);
     output = parser.value(outputOption);
     if (output.isEmpty())
-        return usageError(tr("missing %1").arg(QStringLiteral("-o OUT")));
+        return usageError(tr("missing %1").arg(requiredOptionSyntax()));
     VelItemRenderer::Format format = VelItemRenderer::Format::Png;
     if (!VelItemRenderer::formatFromName(QFileInfo(output).suffix(), format) || format != VelItemRenderer::Format::Png)
         return usageError(tr("OUT must be a .png file, not \"%1\"").arg(output));

@@ -22,7 +22,6 @@ namespace {
 struct CommandEntry
 {
     const char* word;
-    const char* synopsis;
     const char* summary;
     std::unique_ptr<VelToolCommand> (*make)();
 };
@@ -33,20 +32,14 @@ template <typename T> std::unique_ptr<VelToolCommand> makeCommand()
 }
 
 const CommandEntry commands[] = {
-    {"list", "list COLLECTION", QT_TRANSLATE_NOOP("veltemplate", "the type ids of the collection"),
-     &makeCommand<VelListCommand>},
-    {"render", "render COLLECTION TYPE -o OUT", QT_TRANSLATE_NOOP("veltemplate", "paint one type to PNG, SVG or PDF"),
-     &makeCommand<VelRenderCommand>},
-    {"dump", "dump COLLECTION TYPE", QT_TRANSLATE_NOOP("veltemplate", "the evaluated item as JSON"),
-     &makeCommand<VelDumpCommand>},
-    {"check", "check COLLECTION [TYPE...]", QT_TRANSLATE_NOOP("veltemplate", "diagnostics for template authors"),
-     &makeCommand<VelCheckCommand>},
-    {"gallery", "gallery COLLECTION -o DIR", QT_TRANSLATE_NOOP("veltemplate", "one PNG per type and an index.html"),
+    {"list", QT_TRANSLATE_NOOP("veltemplate", "the type ids of the collection"), &makeCommand<VelListCommand>},
+    {"render", QT_TRANSLATE_NOOP("veltemplate", "paint one type to PNG, SVG or PDF"), &makeCommand<VelRenderCommand>},
+    {"dump", QT_TRANSLATE_NOOP("veltemplate", "the evaluated item as JSON"), &makeCommand<VelDumpCommand>},
+    {"check", QT_TRANSLATE_NOOP("veltemplate", "diagnostics for template authors"), &makeCommand<VelCheckCommand>},
+    {"gallery", QT_TRANSLATE_NOOP("veltemplate", "one PNG per type and an index.html"),
      &makeCommand<VelGalleryCommand>},
-    {"watch", "watch COLLECTION TYPE -o PNG", QT_TRANSLATE_NOOP("veltemplate", "check and render again on every save"),
-     &makeCommand<VelWatchCommand>},
-    {"summary", "summary COLLECTION", QT_TRANSLATE_NOOP("veltemplate", "element counts per type"),
-     &makeCommand<VelSummaryCommand>},
+    {"watch", QT_TRANSLATE_NOOP("veltemplate", "check and render again on every save"), &makeCommand<VelWatchCommand>},
+    {"summary", QT_TRANSLATE_NOOP("veltemplate", "element counts per type"), &makeCommand<VelSummaryCommand>},
 };
 
 QString generalUsage()
@@ -55,7 +48,7 @@ QString generalUsage()
                    QStringLiteral("\n\n") + QCoreApplication::translate("veltemplate", "Commands:") + QLatin1Char('\n');
     for (const CommandEntry& entry : commands)
         text += QStringLiteral("  %1  %2\n")
-                    .arg(QLatin1String(entry.synopsis), -34)
+                    .arg(entry.make()->synopsis(), -34)
                     .arg(QCoreApplication::translate("veltemplate", entry.summary));
     text +=
         QLatin1Char('\n') +
