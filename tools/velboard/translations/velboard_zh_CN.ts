@@ -343,6 +343,12 @@
 </context>
 <context>
     <name>VelBoardWindow</name>
+    <message numerus="yes">
+        <source>%1 and %n more</source>
+        <translation>
+            <numerusform>%1 等，另有 %n 个</numerusform>
+        </translation>
+    </message>
     <message>
         <source>Apparatus</source>
         <translation>器材</translation>
