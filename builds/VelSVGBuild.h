@@ -1,5 +1,8 @@
 #pragma once
 
+#include "VelWord.h"
+
+#include "VelGlobal.h"
 #include "VelSVGRef.h"
 
 #include <QColor>
@@ -84,8 +87,13 @@ public:
     const QVector<QMap<QString, QVariant>>& getLiquidPoints() const { return liquidPoints; }
 
 private:
-    struct Action;
+    struct Step;
     struct PaintContext;
+    /// An action word of a process: how it adds to the outline (run) and how
+    /// an ordinary build paints it (extra; null: nothing).
+    using Action = VelWordRow<void (VelSVGBuild::*)(const Step&, QPainterPath&),
+                              void (VelSVGBuild::*)(const Step&, const PaintContext&)>;
+    static VelRows<Action> actionRows();
 
     /// A process with its action word looked up and its argument split once,
     /// so that rebuilding and painting compare no strings.
@@ -98,6 +106,12 @@ private:
     };
 
     static const Action* findAction(const QStringRef& word);
+
+public:
+    /// The action rows of a process.
+    static QVector<const VelWord*> words();
+
+private:
     void compileSteps();
     void appendStep(const QStringRef& word, const QString& para, int& lastStart);
 

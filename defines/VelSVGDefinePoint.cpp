@@ -23,34 +23,49 @@ VelSVGDefinePoint::VelSVGDefinePoint(VelVectorium* engine_, VelDisciplineItem* i
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
+    appendParas(methodEntry->flags & VelWord::Direct ? 0 : methodEntry->args.appended);
     (this->*methodEntry->run)();
+}
+
+VelRows<VelSVGDefinePoint::Method> VelSVGDefinePoint::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using P = VelSVGDefinePoint;
+    // The circle-based methods mark the circle of "ArcPara" among their arguments.
+    static const Method table[] = {
+        {{QLatin1String("null"), args(req(K::Number), req(K::Number)), VelWord::Once | VelWord::Direct},
+         &P::fixedPoint},
+        {{QLatin1String("interWithTwoArrow"), args(req(K::Line), req(K::Line)), 0}, &P::interWithTwoArrow},
+        {{QLatin1String("interWithTwoLine"), args(req(K::Line), req(K::Line)), 0}, &P::interWithTwoLine},
+        {{QLatin1String("interWithArrowAndCircle"), args(req(K::Line), arcCircle(), keyword("near far")), 0},
+         &P::interWithArrowAndCircle},
+        {{QLatin1String("interLeftRightWithLineAndCircle"), args(req(K::Line), arcCircle(), keyword("left right")), 0},
+         &P::interLeftRightWithLineAndCircle},
+        {{QLatin1String("middle"), args(req(K::Position), req(K::Position)), 0}, &P::middle},
+        {{QLatin1String("onCircle"), args(arcCircle(), req(K::Number)), 0}, &P::onCircle},
+        {{QLatin1String("getCenter"), args(req(K::CirclePart)), 0}, &P::getCenter},
+        {{QLatin1String("oneOf"), args(req(K::Position)), 0}, &P::oneOf},
+        {{QLatin1String("ptAccordBaseDistance"), args(req(K::Position), req(K::Position), req(K::DistanceOrNumber)), 0},
+         &P::ptAccordBaseDistance},
+        {{QLatin1String("ptAccordDesDistance"), args(req(K::Position), req(K::Position), req(K::DistanceOrNumber)), 0},
+         &P::ptAccordDesDistance},
+        {{QLatin1String("rotate"), args(req(K::Position), req(K::Position), req(K::Number)), 0}, &P::rotate},
+        {{QLatin1String("angleMidPoint"),
+          args(req(K::Position), req(K::Position), req(K::Position), req(K::NumberPair)), VelWord::Once},
+         &P::angleMidPoint},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefinePoint::Method* VelSVGDefinePoint::findMethod(const QString& word)
 {
-    // The circle-based methods name the circle of "ArcPara" by argument position.
-    static const Method table[] = {
-        {QLatin1String("null"), 0, &VelSVGDefinePoint::fixedPoint, false, -1},
-        {QLatin1String("interWithTwoArrow"), 2, &VelSVGDefinePoint::interWithTwoArrow, true, -1},
-        {QLatin1String("interWithTwoLine"), 2, &VelSVGDefinePoint::interWithTwoLine, true, -1},
-        {QLatin1String("interWithArrowAndCircle"), 3, &VelSVGDefinePoint::interWithArrowAndCircle, true, 1},
-        {QLatin1String("interLeftRightWithLineAndCircle"), 3, &VelSVGDefinePoint::interLeftRightWithLineAndCircle, true,
-         1},
-        {QLatin1String("middle"), 2, &VelSVGDefinePoint::middle, true, -1},
-        {QLatin1String("onCircle"), 2, &VelSVGDefinePoint::onCircle, true, 0},
-        {QLatin1String("getCenter"), 1, &VelSVGDefinePoint::getCenter, true, -1},
-        {QLatin1String("oneOf"), 1, &VelSVGDefinePoint::oneOf, true, -1},
-        {QLatin1String("ptAccordBaseDistance"), 3, &VelSVGDefinePoint::ptAccordBaseDistance, true, -1},
-        {QLatin1String("ptAccordDesDistance"), 3, &VelSVGDefinePoint::ptAccordDesDistance, true, -1},
-        {QLatin1String("rotate"), 3, &VelSVGDefinePoint::rotate, true, -1},
-        {QLatin1String("angleMidPoint"), 4, &VelSVGDefinePoint::angleMidPoint, false, -1},
-    };
-    for (const Method& entry : table) {
-        if (word == entry.word)
-            return &entry;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), word);
+}
+
+QVector<const VelWord*> VelSVGDefinePoint::words()
+{
+    return velWordsOf(methodRows());
 }
 
 QVariant VelSVGDefinePoint::getParameters(QString name)
@@ -91,7 +106,7 @@ void VelSVGDefinePoint::setParameters(QString name, QVariant value)
 
 void VelSVGDefinePoint::recaculate()
 {
-    if (methodEntry && methodEntry->rerun)
+    if (methodEntry && !(methodEntry->flags & VelWord::Once))
         (this->*methodEntry->run)();
 }
 
@@ -120,9 +135,9 @@ bool VelSVGDefinePoint::distance(int index, float& value) const
 
 bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& angle) const
 {
-    if (!methodEntry || methodEntry->circlePara < 0)
+    if (!methodEntry || methodEntry->args.arcCircle < 0)
         return false;
-    const VelSVGPartCircle* c = circle(methodEntry->circlePara);
+    const VelSVGPartCircle* c = circle(methodEntry->args.arcCircle);
     if (!c)
         return false;
     centre = c->getCentre();

@@ -66,15 +66,12 @@ public:
     /// point's angle on it; false where "ArcPara" is invalid.
     bool arcParaValues(QPointF& centre, float& radius, double& angle) const;
 
+    /// The method rows.
+    static QVector<const VelWord*> words();
+
 private:
-    struct Method
-    {
-        QLatin1String word;
-        int paraCount; // "para" attributes appended to paras
-        void (VelSVGDefinePoint::*run)();
-        bool rerun;     // whether recaculate() runs it again
-        int circlePara; // argument naming the circle for "ArcPara"; -1 for none
-    };
+    using Method = VelWordRow<void (VelSVGDefinePoint::*)()>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& word);
 
     /// Writes the value only when it is finite.

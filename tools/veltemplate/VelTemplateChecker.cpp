@@ -699,7 +699,7 @@ void VelTemplateChecker::checkDefine(int index)
     }
 
     const Use use{
-        element, symbol.order, subject, QString(), method->name != QLatin1String("concat"), method->recordsAtCreation};
+        element, symbol.order, subject, QString(), !(method->flags & VelWord::OnDemand), method->recordsAtCreation};
     bool optionalMissing = false;
     for (int i = 0; i < argumentCount; ++i) {
         const Vocabulary::Argument& argument = method->arguments.at(i);
@@ -808,6 +808,13 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
     case A::Text:
     case A::FontFamily:
     case A::Unread:
+        return;
+    // Kinds of build actions and action words, which have checks of their own.
+    case A::EllipsePart:
+    case A::Element:
+    case A::Movable:
+    case A::ArcPoint:
+    case A::PartOrSegment:
         return;
     }
 }
