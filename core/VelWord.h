@@ -9,7 +9,8 @@
 #include <cstddef>
 
 /// The words of the template language, each stated once: every vocabulary
-/// (definition methods per type, build actions, edit action words) is a
+/// (definition methods per type, build actions, edit action words, part
+/// tags, definition types, editor attributes) is a
 /// table of rows `{word, argument kinds, run, flags}` beside the class that
 /// runs it. The engine dispatches through the rows; the tools read the same
 /// rows through VelLanguage.
@@ -29,14 +30,19 @@ enum class VelArgKind : quint8
     MatrixDefinition,
     Text,
     FontFamily,
-    Colour,        // hexadecimal RGB without prefix
-    NumberPair,    // two numbers separated by ","
-    Flag,          // "1" means yes, anything else no
-    Unread,        // a placeholder position that nothing reads
-    Element,       // the id of any element
-    Movable,       // an element moved as a whole (exact id), or an "id:n" point
-    ArcPoint,      // a point made by a method that answers "ArcPara"
-    PartOrSegment, // "SvgSegment" or the id of a top-level drawing part
+    Colour,         // hexadecimal RGB without prefix
+    NumberPair,     // two numbers separated by ","
+    Flag,           // "1" means yes, anything else no
+    Unread,         // a placeholder position that nothing reads
+    Element,        // the id of any element
+    Movable,        // an element moved as a whole (exact id), or an "id:n" point
+    ArcPoint,       // a point made by a method that answers "ArcPara"
+    PartOrSegment,  // "SvgSegment" or the id of a top-level drawing part
+    LiquidBuild,    // "liquid:" and a build id
+    ConnectRight,   // "key_a,b key_c": keys and the positions that they join
+    Guide,          // a line or circle definition that a drag follows
+    RangeCondition, // an element whose range condition can refuse a drag
+    EditAction,     // an edit action: its word, "_" and its arguments
 };
 
 /// Whether an argument must be there, and what its absence does.

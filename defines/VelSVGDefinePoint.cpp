@@ -305,30 +305,78 @@ void VelSVGDefinePoint::angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef
 
 // ---------------------------------------------------------------- editing
 
+VelRows<VelSVGDefinePoint::EditorRow> VelSVGDefinePoint::editorRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using P = VelSVGDefinePoint;
+    // "special" first: a liquid-level point joins its build before the rest is read.
+    static const EditorRow table[] = {
+        {{QLatin1String("special"), args(req(K::LiquidBuild)), 0}, &P::readSpecialAttribute},
+        {{QLatin1String("liquidBottom"), args(req(K::Position)), 0}, &P::readLiquidBottom},
+        {{QLatin1String("liquidConnectRight"), args(req(K::ConnectRight)), 0}, &P::readConnectRightAttribute},
+        {{QLatin1String("dir"), args(req(K::Guide)), 0}, &P::readDir},
+        {{QLatin1String("bool"), args(rep(K::RangeCondition)), 0}, &P::readBoolList},
+        {{QLatin1String("result"), args(rep(K::EditAction)), 0}, &P::readResult},
+    };
+    return velRows(table);
+}
+
+QVector<const VelWord*> VelSVGDefinePoint::editorWords()
+{
+    return velWordsOf(editorRows());
+}
+
 void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
 {
-    const QDomAttr specialNode = editor.attributeNode(QStringLiteral("special"));
-    if (!specialNode.isNull())
-        special = specialNode.value();
+    for (const EditorRow& row : editorRows())
+        (this->*row.run)(editor.attributeNode(QString(row.word)));
+}
+
+void VelSVGDefinePoint::readSpecialAttribute(const QDomAttr& node)
+{
+    if (!node.isNull())
+        special = node.value();
     readSpecial();
     if (engine && !liquidBuild.isEmpty()) {
         if (VelSVGBuild* build = engine->getComponent(liquidBuild))
             build->addLiquidPoint(id);
     }
-    liquidBottom = editor.attribute(QStringLiteral("liquidBottom"));
+}
+
+void VelSVGDefinePoint::readLiquidBottom(const QDomAttr& node)
+{
+    liquidBottom = node.value();
     liquidBottomRef = VelSVGRef(liquidBottom);
-    const QString right = editor.attribute(QStringLiteral("liquidConnectRight"));
+}
+
+void VelSVGDefinePoint::readConnectRightAttribute(const QDomAttr& node)
+{
+    const QString right = node.value();
     if (!right.isEmpty())
         readLiquidConnectRight(right);
-    dir = editor.attribute(QStringLiteral("dir"));
+}
+
+void VelSVGDefinePoint::readDir(const QDomAttr& node)
+{
+    dir = node.value();
     dirRef = VelSVGRef(dir);
-    boolName = editor.attribute(QStringLiteral("bool"));
+}
+
+// Names separated by ",", empty ones skipped.
+void VelSVGDefinePoint::readBoolList(const QDomAttr& node)
+{
+    boolName = node.value();
     boolRefs.clear();
     velReadArguments(QStringRef(&boolName), [this](const QStringRef& name) {
         if (!name.isEmpty())
             boolRefs.append(VelSVGRef(name.toString()));
     });
-    results = VelSVGTool::parseEditActions(editor.attribute(QStringLiteral("result")));
+}
+
+void VelSVGDefinePoint::readResult(const QDomAttr& node)
+{
+    results = VelSVGTool::parseEditActions(node.value());
 }
 
 // "liquid:<build>" (a third ":" part turns the own pass off), read without

@@ -68,6 +68,8 @@ public:
 
     /// The method rows.
     static QVector<const VelWord*> words();
+    /// The rows of the editor's attributes, in the order in which they are read.
+    static QVector<const VelWord*> editorWords();
 
 private:
     using Method = VelWordRow<void (VelSVGDefinePoint::*)()>;
@@ -123,6 +125,15 @@ private:
     };
     /// Where the guide (`dir`) takes a drag towards `requested`; unguided without one.
     QPointF guided(QPointF requested) const;
+    /// An editor attribute's row: what reads it (its node, null when absent).
+    using EditorRow = VelWordRow<void (VelSVGDefinePoint::*)(const QDomAttr&)>;
+    static VelRows<EditorRow> editorRows();
+    void readSpecialAttribute(const QDomAttr& node);
+    void readLiquidBottom(const QDomAttr& node);
+    void readConnectRightAttribute(const QDomAttr& node);
+    void readDir(const QDomAttr& node);
+    void readBoolList(const QDomAttr& node);
+    void readResult(const QDomAttr& node);
     void readSpecial();
     void readLiquidConnectRight(const QString& text);
     void writeBack();

@@ -1,5 +1,6 @@
 // The language as the library states it: every word of every vocabulary
-// (methods per definition type, build actions, edit action words) has its
+// (part tags, definition types, methods per definition type, build actions,
+// edit action words, editor attributes) has its
 // entry in the template authors' reference and a label in the checker, and
 // what the rows say of their arguments holds together.
 
@@ -12,9 +13,20 @@
 
 namespace {
 
+enum class Kind
+{
+    Part,
+    DefineType,
+    Method,
+    BuildAction,
+    EditAction,
+    EditorAttribute,
+};
+
 struct Vocabulary
 {
-    QString name;    // as the rows name it
+    QString name; // as the rows name it
+    Kind kind;
     QString type;    // the definition type of a method, else empty
     QString section; // the heading of the reference that documents it
     QVector<const VelWord*> words;
@@ -23,15 +35,22 @@ struct Vocabulary
 QVector<Vocabulary> vocabularies()
 {
     QVector<Vocabulary> list;
+    list.append({QStringLiteral("part tag"), Kind::Part, QString(), QStringLiteral("## Drawing parts"),
+                 VelLanguage::partTags()});
+    list.append({QStringLiteral("definition type"), Kind::DefineType, QString(), QStringLiteral("## Definitions"),
+                 VelLanguage::defineTypes()});
     for (const QString& type : VelLanguage::methodTypes()) {
         // A text definition's methods are described with the labels it makes.
         const QString heading =
             type == QLatin1String("text") ? QStringLiteral("## Labels") : QStringLiteral("### `%1`").arg(type);
-        list.append({type + QStringLiteral(" method"), type, heading, VelLanguage::methods(type)});
+        list.append({type + QStringLiteral(" method"), Kind::Method, type, heading, VelLanguage::methods(type)});
     }
-    list.append({QStringLiteral("build action"), QString(), QStringLiteral("## Builds"), VelLanguage::buildActions()});
-    list.append(
-        {QStringLiteral("action word"), QString(), QStringLiteral("## Edit actions"), VelLanguage::editActions()});
+    list.append({QStringLiteral("build action"), Kind::BuildAction, QString(), QStringLiteral("## Builds"),
+                 VelLanguage::buildActions()});
+    list.append({QStringLiteral("action word"), Kind::EditAction, QString(), QStringLiteral("## Edit actions"),
+                 VelLanguage::editActions()});
+    list.append({QStringLiteral("editor attribute"), Kind::EditorAttribute, QString(),
+                 QStringLiteral("## Editors and control points"), VelLanguage::editorAttributes()});
     return list;
 }
 
@@ -93,16 +112,23 @@ private slots:
 
 void TestLanguage::everyVocabularyHasWords()
 {
-    const QVector<Vocabulary> all = vocabularies();
-    // Seven definition types with methods, the build actions, the action words.
-    QCOMPARE(all.size(), 9);
-    int words = 0;
-    for (const Vocabulary& v : all) {
+    for (const Vocabulary& v : vocabularies()) {
         QVERIFY2(!v.words.isEmpty(), qPrintable(v.name));
         QVERIFY2(!section(v.section).isEmpty(), qPrintable(v.section));
-        words += v.words.size();
+        // A second row of a word would never be found.
+        QStringList seen;
+        for (const VelWord* word : v.words) {
+            QVERIFY2(!seen.contains(QString(word->word)), qPrintable(v.name + QLatin1Char(' ') + word->word));
+            seen.append(QString(word->word));
+        }
     }
-    QCOMPARE(words, 33 + 5 + 33);
+    // Every type with methods is a definition type.
+    for (const QString& type : VelLanguage::methodTypes()) {
+        bool found = false;
+        for (const VelWord* word : VelLanguage::defineTypes())
+            found = found || word->word == type;
+        QVERIFY2(found, qPrintable(type));
+    }
     QVERIFY(VelLanguage::methods(QStringLiteral("customizePoint")).isEmpty());
     QVERIFY(VelLanguage::methods(QStringLiteral("Point")).isEmpty());
 }
@@ -111,12 +137,14 @@ namespace {
 
 void addWordRows()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("sectionHeading");
     QTest::addColumn<QString>("word");
     for (const Vocabulary& v : vocabularies()) {
         for (const VelWord* word : v.words)
-            QTest::addRow("%s %s", qPrintable(v.name), word->word.data()) << v.type << v.section << QString(word->word);
+            QTest::addRow("%s %s", qPrintable(v.name), word->word.data())
+                << int(v.kind) << v.type << v.section << QString(word->word);
     }
 }
 
@@ -129,8 +157,17 @@ void TestLanguage::everyWordIsDocumented_data()
 
 void TestLanguage::everyWordIsDocumented()
 {
+    QFETCH(int, kind);
     QFETCH(QString, sectionHeading);
     QFETCH(QString, word);
+    // A definition type has a section of its own under "Definitions".
+    if (Kind(kind) == Kind::DefineType) {
+        const QString heading = QStringLiteral("### `%1`").arg(word);
+        QVERIFY2(section(sectionHeading).contains(heading) && !section(heading).isEmpty(),
+                 qPrintable(QStringLiteral("no section \"%1\" under \"%2\" in docs/template-language.md")
+                                .arg(heading, sectionHeading)));
+        return;
+    }
     QVERIFY2(hasTableEntry(section(sectionHeading), word),
              qPrintable(QStringLiteral("no table entry for `%1` under \"%2\" in docs/template-language.md")
                             .arg(word, sectionHeading)));
@@ -141,24 +178,66 @@ void TestLanguage::everyWordHasACheckerLabel_data()
     addWordRows();
 }
 
+// The row of `word` in the vocabulary documented under `sectionHeading`.
+const VelWord* rowOf(const QString& sectionHeading, const QString& type, const QString& word)
+{
+    for (const Vocabulary& v : vocabularies()) {
+        if (v.section != sectionHeading || v.type != type)
+            continue;
+        for (const VelWord* w : v.words) {
+            if (w->word == word)
+                return w;
+        }
+    }
+    return nullptr;
+}
+
 void TestLanguage::everyWordHasACheckerLabel()
 {
+    QFETCH(int, kind);
     QFETCH(QString, type);
     QFETCH(QString, sectionHeading);
     QFETCH(QString, word);
     using V = VelTemplateVocabulary;
-    if (!type.isEmpty()) {
+    const VelWord* row = rowOf(sectionHeading, type, word);
+    QVERIFY(row);
+    for (const VelArg& arg : row->args)
+        QVERIFY2(!V::describe(arg.kind).isEmpty(), "an argument kind without a label");
+    switch (Kind(kind)) {
+    case Kind::Part: {
+        const V::ElementKind* part = V::findPart(word);
+        QVERIFY(part);
+        QVERIFY(part->isPart);
+        QVERIFY(!V::labelOf(*part).isEmpty());
+        QVERIFY(V::elementTags().contains(word));
+        break;
+    }
+    case Kind::DefineType: {
+        const V::ElementKind* define = V::findDefineType(word);
+        QVERIFY(define);
+        QVERIFY(!define->isPart);
+        QVERIFY(!V::labelOf(*define).isEmpty());
+        break;
+    }
+    case Kind::Method: {
         const V::Method* method = V::findMethod(type, word);
         QVERIFY(method);
+        QCOMPARE(method->arguments.size(), int(row->args.count));
         for (const V::Argument& argument : method->arguments) {
-            QVERIFY2(!V::describe(argument.kind).isEmpty(), "an argument kind without a label");
             if (argument.kind == V::ArgKind::Keyword)
                 QVERIFY(argument.keywords.size() >= 2);
         }
-    } else if (sectionHeading == QLatin1String("## Builds")) {
+        break;
+    }
+    case Kind::BuildAction:
         QVERIFY(V::findBuildAction(word));
-    } else {
+        break;
+    case Kind::EditAction:
         QVERIFY(V::findAction(word));
+        break;
+    case Kind::EditorAttribute:
+        QVERIFY(V::findEditorAttribute(word));
+        break;
     }
 }
 
@@ -169,20 +248,15 @@ void TestLanguage::argumentsHoldTogether_data()
 
 void TestLanguage::argumentsHoldTogether()
 {
+    QFETCH(int, kind);
     QFETCH(QString, type);
     QFETCH(QString, sectionHeading);
     QFETCH(QString, word);
-    const VelWord* row = nullptr;
-    for (const Vocabulary& v : vocabularies()) {
-        if (v.section != sectionHeading)
-            continue;
-        for (const VelWord* w : v.words) {
-            if (w->word == word)
-                row = w;
-        }
-    }
+    const VelWord* row = rowOf(sectionHeading, type, word);
     QVERIFY(row);
-    QVERIFY(row->args.count > 0);
+    // Tags and types take their attributes by name; every other word has arguments.
+    const bool named = Kind(kind) == Kind::Part || Kind(kind) == Kind::DefineType;
+    QCOMPARE(row->args.count == 0, named);
     int appended = 0;
     bool optionalSeen = false;
     for (int i = 0; i < row->args.count; ++i) {

@@ -809,12 +809,17 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
     case A::FontFamily:
     case A::Unread:
         return;
-    // Kinds of build actions and action words, which have checks of their own.
+    // Kinds of build actions, action words and editor attributes, which have checks of their own.
     case A::EllipsePart:
     case A::Element:
     case A::Movable:
     case A::ArcPoint:
     case A::PartOrSegment:
+    case A::LiquidBuild:
+    case A::ConnectRight:
+    case A::Guide:
+    case A::RangeCondition:
+    case A::EditAction:
         return;
     }
 }

@@ -27,13 +27,16 @@ template <typename T, typename Key> const T* findIn(const QVector<T>& table, Key
 
 } // namespace
 
+// The part tags, "logic", then the logic tags.
 const QStringList& VelTemplateVocabulary::elementTags()
 {
-    static const QStringList tags = {
-        QStringLiteral("g"),     QStringLiteral("path"),     QStringLiteral("circle"),  QStringLiteral("ellipse"),
-        QStringLiteral("line"),  QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("rect"),
-        QStringLiteral("logic"), QStringLiteral("define"),   QStringLiteral("build"),   QStringLiteral("editor"),
-    };
+    static const QStringList tags = [] {
+        QStringList list;
+        for (const VelWord* word : VelLanguage::partTags())
+            list.append(QString(word->word));
+        list.append(QStringLiteral("logic"));
+        return list + logicTags();
+    }();
     return tags;
 }
 
@@ -43,34 +46,64 @@ const QStringList& VelTemplateVocabulary::logicTags()
     return tags;
 }
 
+namespace {
+
+// What the checker models of each kind of element, by the word that the
+// library's rows state; a word without an entry here is not checked.
+struct KindModel
+{
+    QLatin1String word;
+    V::Kind kind;
+    unsigned capabilities;
+};
+
+const KindModel partModels[] = {
+    {QLatin1String("g"), V::Kind::Group, V::TakesMatrix},
+    {QLatin1String("path"), V::Kind::Path, V::AnswersPoints | V::MovesByOffset | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("circle"), V::Kind::Circle, V::AnswersPoint | V::MovesByOffset | V::TakesMatrix},
+    {QLatin1String("ellipse"), V::Kind::Ellipse, V::AnswersPoint | V::MovesByOffset | V::TakesMatrix},
+    {QLatin1String("line"), V::Kind::Line, V::AnswersPoints | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("polyline"), V::Kind::Polyline, V::AnswersPoints | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("polygon"), V::Kind::Polygon, V::TakesMatrix},
+    {QLatin1String("rect"), V::Kind::Rect, V::TakesMatrix},
+};
+
+const KindModel defineModels[] = {
+    {QLatin1String("line"), V::Kind::LineDefine, V::AnswersLine | V::MovesByOffset | V::AcceptsPointIndex | V::Guide},
+    {QLatin1String("point"), V::Kind::PointDefine, V::AnswersPoint | V::MovesByOffset | V::HasRange},
+    {QLatin1String("dis"), V::Kind::DisDefine, V::HasRange},
+    {QLatin1String("bool"), V::Kind::BoolDefine, V::HasRange},
+    {QLatin1String("circle"), V::Kind::CircleDefine, V::AnswersPoint | V::MovesByOffset | V::Guide},
+    {QLatin1String("matrix"), V::Kind::MatrixDefine, 0},
+    {QLatin1String("text"), V::Kind::TextDefine, V::AnswersPoint},
+    {QLatin1String("customizePoint"), V::Kind::CustomizePointDefine, V::AnswersPoint},
+};
+
+template <std::size_t N>
+QVector<V::ElementKind> kindsOf(const QVector<const VelWord*>& words, const KindModel (&models)[N], bool isPart)
+{
+    QVector<V::ElementKind> list;
+    for (const VelWord* word : words) {
+        for (const KindModel& model : models) {
+            if (model.word == word->word)
+                list.append({QString(word->word), model.kind, isPart, model.capabilities});
+        }
+    }
+    return list;
+}
+
+} // namespace
+
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::partKinds()
 {
-    static const QVector<ElementKind> table = {
-        {QStringLiteral("g"), Kind::Group, true, TakesMatrix},
-        {QStringLiteral("path"), Kind::Path, true, AnswersPoints | MovesByOffset | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("circle"), Kind::Circle, true, AnswersPoint | MovesByOffset | TakesMatrix},
-        {QStringLiteral("ellipse"), Kind::Ellipse, true, AnswersPoint | MovesByOffset | TakesMatrix},
-        {QStringLiteral("line"), Kind::Line, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("polyline"), Kind::Polyline, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("polygon"), Kind::Polygon, true, TakesMatrix},
-        {QStringLiteral("rect"), Kind::Rect, true, TakesMatrix},
-    };
+    static const QVector<ElementKind> table = kindsOf(VelLanguage::partTags(), partModels, true);
     return table;
 }
 
 // In the order in which the loader tests them.
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::defineTypes()
 {
-    static const QVector<ElementKind> table = {
-        {QStringLiteral("line"), Kind::LineDefine, false, AnswersLine | MovesByOffset | AcceptsPointIndex | Guide},
-        {QStringLiteral("point"), Kind::PointDefine, false, AnswersPoint | MovesByOffset | HasRange},
-        {QStringLiteral("dis"), Kind::DisDefine, false, HasRange},
-        {QStringLiteral("bool"), Kind::BoolDefine, false, HasRange},
-        {QStringLiteral("circle"), Kind::CircleDefine, false, AnswersPoint | MovesByOffset | Guide},
-        {QStringLiteral("matrix"), Kind::MatrixDefine, false, 0},
-        {QStringLiteral("text"), Kind::TextDefine, false, AnswersPoint},
-        {QStringLiteral("customizePoint"), Kind::CustomizePointDefine, false, AnswersPoint},
-    };
+    static const QVector<ElementKind> table = kindsOf(VelLanguage::defineTypes(), defineModels, false);
     return table;
 }
 
@@ -150,16 +183,36 @@ const QVector<VelTemplateVocabulary::BuildAction>& VelTemplateVocabulary::buildA
     return table;
 }
 
+namespace {
+
+V::EditorArg editorArgOf(const VelWord& word)
+{
+    switch (word.args.at[0].kind) {
+    case A::LiquidBuild:
+        return V::EditorArg::LiquidBuild;
+    case A::ConnectRight:
+        return V::EditorArg::ConnectRight;
+    case A::Guide:
+        return V::EditorArg::Guide;
+    case A::RangeCondition:
+        return V::EditorArg::RangeList;
+    case A::EditAction:
+        return V::EditorArg::Results;
+    default:
+        return V::EditorArg::Position;
+    }
+}
+
+} // namespace
+
 const QVector<VelTemplateVocabulary::EditorAttribute>& VelTemplateVocabulary::editorAttributes()
 {
-    static const QVector<EditorAttribute> table = {
-        {QStringLiteral("special"), EditorArg::LiquidBuild},
-        {QStringLiteral("liquidBottom"), EditorArg::Position},
-        {QStringLiteral("liquidConnectRight"), EditorArg::ConnectRight},
-        {QStringLiteral("dir"), EditorArg::Guide},
-        {QStringLiteral("bool"), EditorArg::RangeList},
-        {QStringLiteral("result"), EditorArg::Results},
-    };
+    static const QVector<EditorAttribute> table = [] {
+        QVector<EditorAttribute> list;
+        for (const VelWord* word : VelLanguage::editorAttributes())
+            list.append({QString(word->word), editorArgOf(*word)});
+        return list;
+    }();
     return table;
 }
 
@@ -285,6 +338,16 @@ QString VelTemplateVocabulary::describe(ArgKind kind)
         return tr("a point on a circle");
     case ArgKind::PartOrSegment:
         return tr("a drawing part");
+    case ArgKind::LiquidBuild:
+        return tr("\"liquid:\" and a build");
+    case ArgKind::ConnectRight:
+        return tr("keys and the positions that they join");
+    case ArgKind::Guide:
+        return tr("a line or circle definition");
+    case ArgKind::RangeCondition:
+        return tr("an element with a range");
+    case ArgKind::EditAction:
+        return tr("an edit action");
     }
     return QString();
 }
