@@ -1,9 +1,8 @@
 #pragma once
 
-#include "VelWord.h"
-
 #include "VelGlobal.h"
 #include "VelSVGRef.h"
+#include "VelWord.h"
 
 #include <QColor>
 #include <QDomElement>
@@ -86,6 +85,9 @@ public:
     /// The liquid levels: "id", "rect" and "transform" of each.
     const QVector<QMap<QString, QVariant>>& getLiquidPoints() const { return liquidPoints; }
 
+    /// The action rows of a process.
+    static QVector<const VelWord*> words();
+
 private:
     struct Step;
     struct PaintContext;
@@ -106,12 +108,6 @@ private:
     };
 
     static const Action* findAction(const QStringRef& word);
-
-public:
-    /// The action rows of a process.
-    static QVector<const VelWord*> words();
-
-private:
     void compileSteps();
     void appendStep(const QStringRef& word, const QString& para, int& lastStart);
 

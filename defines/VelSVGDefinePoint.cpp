@@ -329,8 +329,16 @@ QVector<const VelWord*> VelSVGDefinePoint::editorWords()
 
 void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
 {
-    for (const EditorRow& row : editorRows())
-        (this->*row.run)(editor.attributeNode(QString(row.word)));
+    // The names made once: every control point's editor is read.
+    static const QVector<QString> names = [] {
+        QVector<QString> list;
+        for (const EditorRow& row : editorRows())
+            list.append(QString(row.word));
+        return list;
+    }();
+    const VelRows<EditorRow> rows = editorRows();
+    for (int i = 0; i < int(rows.count); ++i)
+        (this->*rows.first[i].run)(editor.attributeNode(names.at(i)));
 }
 
 void VelSVGDefinePoint::readSpecialAttribute(const QDomAttr& node)

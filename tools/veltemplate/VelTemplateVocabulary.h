@@ -8,10 +8,12 @@
 #include <QVector>
 
 // The template language as the checker and the coverage report see it: one
-// table per vocabulary. Methods, build actions and edit action words, with
-// the kinds of their arguments, are made from the library's own rows
-// (VelLanguage), so a word added to the language appears here by itself;
-// what is added here is what only the checker needs (labels, descriptions).
+// table per vocabulary. Part tags, definition types, methods, build actions,
+// edit action words and editor attributes, with the kinds of their
+// arguments, are made from the library's own rows (VelLanguage), so a word
+// added to the language appears here by itself; what is added here is what
+// only the checker needs (what it models of each kind of element, labels,
+// descriptions).
 class VelTemplateVocabulary
 {
     Q_DECLARE_TR_FUNCTIONS(VelTemplateVocabulary)
