@@ -119,31 +119,30 @@ struct VelSVGBuild::PaintContext
     QColor fillColor; // invalid when the item reports no fill
 };
 
-// The action words of a process: how each adds to the outline and how an
-// ordinary build paints it (null: nothing). Only "M" and "L" name the start
-// of a following arc.
-struct VelSVGBuild::Action
+// Only "M" and "L" name the start of a following arc.
+VelRows<VelSVGBuild::Action> VelSVGBuild::actionRows()
 {
-    QLatin1String word;
-    void (VelSVGBuild::*build)(const Step&, QPainterPath&);
-    void (VelSVGBuild::*paint)(const Step&, const PaintContext&);
-    bool namesArcStart;
-};
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using B = VelSVGBuild;
+    static const Action table[] = {
+        {{QLatin1String("M"), args(req(K::Position)), VelWord::NamesArcStart}, &B::buildMove, &B::paintOutline},
+        {{QLatin1String("L"), args(req(K::Position)), VelWord::NamesArcStart}, &B::buildLine, nullptr},
+        {{QLatin1String("LA"), args(req(K::Position)), 0}, &B::buildLine, nullptr},
+        {{QLatin1String("A"), args(req(K::ArcPoint)), 0}, &B::buildArc, nullptr},
+        {{QLatin1String("SAME"), args(req(K::PartOrSegment)), 0}, &B::buildSame, &B::paintSame},
+    };
+    return velRows(table);
+}
 
 const VelSVGBuild::Action* VelSVGBuild::findAction(const QStringRef& word)
 {
-    static const Action table[] = {
-        {QLatin1String("M"), &VelSVGBuild::buildMove, &VelSVGBuild::paintOutline, true},
-        {QLatin1String("L"), &VelSVGBuild::buildLine, nullptr, true},
-        {QLatin1String("LA"), &VelSVGBuild::buildLine, nullptr, false},
-        {QLatin1String("A"), &VelSVGBuild::buildArc, nullptr, false},
-        {QLatin1String("SAME"), &VelSVGBuild::buildSame, &VelSVGBuild::paintSame, false},
-    };
-    for (const Action& action : table) {
-        if (word == action.word)
-            return &action;
-    }
-    return nullptr;
+    return velFindWord(actionRows(), word);
+}
+
+QVector<const VelWord*> VelSVGBuild::words()
+{
+    return velWordsOf(actionRows());
 }
 
 VelSVGBuild::VelSVGBuild(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
@@ -229,9 +228,9 @@ void VelSVGBuild::appendStep(const QStringRef& word, const QString& para, int& l
     step.action = findAction(word);
     step.ref = VelSVGRef(para);
     step.allParts = para == QLatin1String("SvgSegment");
-    if (step.action && step.action->build == &VelSVGBuild::buildArc)
+    if (step.action && step.action->run == &VelSVGBuild::buildArc)
         step.arcStart = lastStart;
-    if (step.action && step.action->namesArcStart)
+    if (step.action && (step.action->flags & VelWord::NamesArcStart))
         lastStart = int(steps.size());
     steps.push_back(std::move(step));
 }
@@ -302,7 +301,7 @@ void VelSVGBuild::buildProcess()
     } else {
         for (const Step& step : steps) {
             if (step.action)
-                (this->*step.action->build)(step, *path);
+                (this->*step.action->run)(step, *path);
         }
     }
     compactBoundingBox = path->boundingRect();
@@ -418,8 +417,8 @@ void VelSVGBuild::paint(QPainter* painter, const QStyleOptionGraphicsItem* optio
         context.fillColor = item->getColorInfo(QStringLiteral("fill"), fillInfo);
     context.drawColor = item->getColorInfo(QStringLiteral("draw"), item->getDrawColorInfo(id));
     for (const Step& step : steps) {
-        if (step.action && step.action->paint)
-            (this->*step.action->paint)(step, context);
+        if (step.action && step.action->extra)
+            (this->*step.action->extra)(step, context);
     }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "VelGlobal.h"
 #include "VelSVGRef.h"
+#include "VelWord.h"
 
 #include <QColor>
 #include <QDomElement>
@@ -83,9 +85,17 @@ public:
     /// The liquid levels: "id", "rect" and "transform" of each.
     const QVector<QMap<QString, QVariant>>& getLiquidPoints() const { return liquidPoints; }
 
+    /// The action rows of a process.
+    static QVector<const VelWord*> words();
+
 private:
-    struct Action;
+    struct Step;
     struct PaintContext;
+    /// An action word of a process: how it adds to the outline (run) and how
+    /// an ordinary build paints it (extra; null: nothing).
+    using Action = VelWordRow<void (VelSVGBuild::*)(const Step&, QPainterPath&),
+                              void (VelSVGBuild::*)(const Step&, const PaintContext&)>;
+    static VelRows<Action> actionRows();
 
     /// A process with its action word looked up and its argument split once,
     /// so that rebuilding and painting compare no strings.

@@ -254,12 +254,8 @@ enum Input : unsigned
 using Action = VelSVGTool::EditAction;
 using Runner = void (*)(VelVectorium*, const Action&, QPointF input, bool flag);
 
-struct ActionRow
-{
-    const char* word;
-    Runner run;
-    unsigned input;
-};
+// The input (extra) says how the word turns the drag into what it receives.
+using ActionRow = VelWordRow<Runner, unsigned>;
 
 void runTran(VelVectorium* e, const Action& a, QPointF v, bool)
 {
@@ -313,49 +309,63 @@ void runRecaculate(VelVectorium* e, const Action& a, QPointF, bool)
 }
 
 // Every action word. In the translation words a final X or Y names the
-// component that remains, "neg" negates and "swap" exchanges x and y first.
-const ActionRow actionTable[] = {
-    {"posTran", &runTran, Delta},
-    {"posTranX", &runTran, OnlyX},
-    {"posTranY", &runTran, OnlyY},
-    {"negTran", &runTran, Negate},
-    {"negTranX", &runTran, Negate | OnlyX},
-    {"negTranY", &runTran, Negate | OnlyY},
-    {"posTranRate", &runTranRate, Delta},
-    {"posTranRateX", &runTranRate, OnlyX},
-    {"posTranRateY", &runTranRate, OnlyY},
-    {"negTranRate", &runTranRate, Negate},
-    {"negTranRateX", &runTranRate, Negate | OnlyX},
-    {"negTranRateY", &runTranRate, Negate | OnlyY},
-    {"swapPosTran", &runTran, Swap},
-    {"swapPosTranX", &runTran, Swap | OnlyX},
-    {"swapPosTranY", &runTran, Swap | OnlyY},
-    {"swapNegTran", &runTran, Swap | Negate},
-    {"swapNegTranX", &runTran, Swap | Negate | OnlyX},
-    {"swapNegTranY", &runTran, Swap | Negate | OnlyY},
-    {"swapPosTranRate", &runTranRate, Swap},
-    {"swapPosTranRateX", &runTranRate, Swap | OnlyX},
-    {"swapPosTranRateY", &runTranRate, Swap | OnlyY},
-    {"swapNegTranRate", &runTranRate, Swap | Negate},
-    {"swapNegTranRateX", &runTranRate, Swap | Negate | OnlyX},
-    {"swapNegTranRateY", &runTranRate, Swap | Negate | OnlyY},
-    {"posRadius", &runRadius, Position},
-    {"posRadiusRate", &runRadiusRate, Position},
-    {"posEllipseA", &runAxis, Position | XAxis},
-    {"posEllipseB", &runAxis, Position},
-    {"posEllipseRateA", &runAxisRate, Position | XAxis},
-    {"posEllipseRateB", &runAxisRate, Position},
-    {"transform", &runTransform, NoInput},
-    {"assignValue", &runAssign, NoInput},
-    {"recaculate", &runRecaculate, NoInput},
-};
+// component that remains, "neg" negates and "swap" exchanges x and y first;
+// the rate words read their first argument as the rate.
+VelRows<ActionRow> actionTable()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    static const ActionRow table[] = {
+        {{QLatin1String("posTran"), args(rep(K::Movable)), 0}, &runTran, Delta},
+        {{QLatin1String("posTranX"), args(rep(K::Movable)), 0}, &runTran, OnlyX},
+        {{QLatin1String("posTranY"), args(rep(K::Movable)), 0}, &runTran, OnlyY},
+        {{QLatin1String("negTran"), args(rep(K::Movable)), 0}, &runTran, Negate},
+        {{QLatin1String("negTranX"), args(rep(K::Movable)), 0}, &runTran, Negate | OnlyX},
+        {{QLatin1String("negTranY"), args(rep(K::Movable)), 0}, &runTran, Negate | OnlyY},
+        {{QLatin1String("posTranRate"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Delta},
+        {{QLatin1String("posTranRateX"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, OnlyX},
+        {{QLatin1String("posTranRateY"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, OnlyY},
+        {{QLatin1String("negTranRate"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Negate},
+        {{QLatin1String("negTranRateX"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Negate | OnlyX},
+        {{QLatin1String("negTranRateY"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Negate | OnlyY},
+        {{QLatin1String("swapPosTran"), args(rep(K::Movable)), 0}, &runTran, Swap},
+        {{QLatin1String("swapPosTranX"), args(rep(K::Movable)), 0}, &runTran, Swap | OnlyX},
+        {{QLatin1String("swapPosTranY"), args(rep(K::Movable)), 0}, &runTran, Swap | OnlyY},
+        {{QLatin1String("swapNegTran"), args(rep(K::Movable)), 0}, &runTran, Swap | Negate},
+        {{QLatin1String("swapNegTranX"), args(rep(K::Movable)), 0}, &runTran, Swap | Negate | OnlyX},
+        {{QLatin1String("swapNegTranY"), args(rep(K::Movable)), 0}, &runTran, Swap | Negate | OnlyY},
+        {{QLatin1String("swapPosTranRate"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Swap},
+        {{QLatin1String("swapPosTranRateX"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Swap | OnlyX},
+        {{QLatin1String("swapPosTranRateY"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Swap | OnlyY},
+        {{QLatin1String("swapNegTranRate"), args(req(K::Number), rep(K::Movable)), 0}, &runTranRate, Swap | Negate},
+        {{QLatin1String("swapNegTranRateX"), args(req(K::Number), rep(K::Movable)), 0},
+         &runTranRate,
+         Swap | Negate | OnlyX},
+        {{QLatin1String("swapNegTranRateY"), args(req(K::Number), rep(K::Movable)), 0},
+         &runTranRate,
+         Swap | Negate | OnlyY},
+        {{QLatin1String("posRadius"), args(rep(K::CirclePart)), 0}, &runRadius, Position},
+        {{QLatin1String("posRadiusRate"), args(req(K::Number), rep(K::CirclePart)), 0}, &runRadiusRate, Position},
+        {{QLatin1String("posEllipseA"), args(rep(K::EllipsePart)), 0}, &runAxis, Position | XAxis},
+        {{QLatin1String("posEllipseB"), args(rep(K::EllipsePart)), 0}, &runAxis, Position},
+        {{QLatin1String("posEllipseRateA"), args(req(K::Number), rep(K::EllipsePart)), 0},
+         &runAxisRate,
+         Position | XAxis},
+        {{QLatin1String("posEllipseRateB"), args(req(K::Number), rep(K::EllipsePart)), 0}, &runAxisRate, Position},
+        {{QLatin1String("transform"), args(req(K::MatrixDefinition), rep(K::Element)), 0}, &runTransform, NoInput},
+        {{QLatin1String("assignValue"), args(req(K::Element), req(K::Element)), 0}, &runAssign, NoInput},
+        {{QLatin1String("recaculate"), args(rep(K::Element)), 0}, &runRecaculate, NoInput},
+    };
+    return velRows(table);
+}
 
 const QHash<QString, int>& actionRows()
 {
     static const QHash<QString, int> rows = [] {
         QHash<QString, int> table;
-        for (int i = 0; i < int(sizeof(actionTable) / sizeof(actionTable[0])); ++i)
-            table.insert(QString::fromLatin1(actionTable[i].word), i);
+        const VelRows<ActionRow> rows = actionTable();
+        for (int i = 0; i < int(rows.count); ++i)
+            table.insert(QString(rows.first[i].word), i);
         return table;
     }();
     return rows;
@@ -464,12 +474,13 @@ QVector<VelSVGTool::EditAction> VelSVGTool::parseEditActions(const QString& text
 
 void VelSVGTool::runEditAction(VelVectorium* engine, const EditAction& action, QPointF delta, QPointF position)
 {
-    if (!engine || action.row < 0 || action.row >= int(sizeof(actionTable) / sizeof(actionTable[0])))
+    static const VelRows<ActionRow> rows = actionTable();
+    if (!engine || action.row < 0 || action.row >= int(rows.count))
         return;
     if (!VelValue::finite(delta) || !VelValue::finite(position))
         return;
-    const ActionRow& row = actionTable[action.row];
-    row.run(engine, action, actionInput(row.input, delta, position), (row.input & XAxis) != 0);
+    const ActionRow& row = rows.first[action.row];
+    row.run(engine, action, actionInput(row.extra, delta, position), (row.extra & XAxis) != 0);
 }
 
 // ---------------------------------------------------------------- arcs
@@ -504,4 +515,9 @@ QVector<float> VelSVGTool::arc_to_bezier(float cx, float cy, float rx, float ry,
         result << x << y;
     }
     return result;
+}
+
+QVector<const VelWord*> VelSVGTool::editActionWords()
+{
+    return velWordsOf(actionTable());
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "VelGlobal.h"
 #include "VelSVGRef.h"
+#include "VelWord.h"
 
 #include <QMap>
 #include <QPointF>
@@ -73,6 +75,8 @@ public:
     /// The action-list grammar: items separated by " " (empty items skipped),
     /// the word and its arguments joined by "_", the arguments separated by ",".
     static QVector<EditAction> parseEditActions(const QString& text);
+    /// The action word rows, in table order.
+    static QVector<const VelWord*> editActionWords();
     /// Runs one entry for a drag by `delta` that asked for `position`.
     static void runEditAction(VelVectorium* engine, const EditAction& action, QPointF delta, QPointF position);
 

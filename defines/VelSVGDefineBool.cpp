@@ -4,17 +4,20 @@
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
 
-// "para4" to "para6" of "satisfyRange": consult the distance's own range,
-// offset of the lower bound, offset of the upper bound.
-// Made once, so that every definition shares them.
-const QString* satisfyRangeDefaults()
+// The text of a defaulted argument, made once, so that every definition shares it.
+const QString& sharedDefault(const char* text)
 {
-    static const QString defaults[] = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0")};
-    return defaults;
+    static QHash<const char*, QString> made;
+    auto it = made.find(text);
+    if (it == made.end())
+        it = made.insert(text, QString::fromLatin1(text));
+    return *it;
 }
 
 enum SatisfyRangeArgument
@@ -34,26 +37,41 @@ VelSVGDefineBool::VelSVGDefineBool(VelVectorium* engine_, VelDisciplineItem* ite
 {
     if (!methodEntry)
         return;
-    reserveParas(methodEntry->paraCount + methodEntry->defaultCount);
-    appendParas(methodEntry->paraCount);
-    for (int i = 0; i < methodEntry->defaultCount; ++i) {
-        if (!appendOptionalPara(methodEntry->paraCount + 1 + i))
-            appendParaText(methodEntry->defaults()[i]);
+    reserveParas(methodEntry->args.count);
+    appendParas(methodEntry->args.appended);
+    for (int i = methodEntry->args.appended; i < methodEntry->args.count; ++i) {
+        if (!appendOptionalPara(i + 1))
+            appendParaText(sharedDefault(methodEntry->args.at[i].fallback));
     }
     (this->*methodEntry->run)();
 }
 
+VelRows<VelSVGDefineBool::Method> VelSVGDefineBool::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using B = VelSVGDefineBool;
+    // "para4" to "para6" of "satisfyRange": consult the distance's own range,
+    // offset of the lower bound, offset of the upper bound.
+    static const Method table[] = {
+        {{QLatin1String("inSegment"), args(req(K::Position), req(K::Position), req(K::Position)), 0}, &B::inSegment},
+        {{QLatin1String("satisfyRange"),
+          args(req(K::Distance), req(K::DistanceOrNumber), req(K::DistanceOrNumber), dflt(K::Flag, "1"),
+               dflt(K::Number, "0"), dflt(K::Number, "0")),
+          0},
+         &B::satisfyRange},
+    };
+    return velRows(table);
+}
+
 const VelSVGDefineBool::Method* VelSVGDefineBool::findMethod(const QString& name)
 {
-    static const Method methods[] = {
-        {QLatin1String("inSegment"), 3, nullptr, 0, &VelSVGDefineBool::inSegment},
-        {QLatin1String("satisfyRange"), 3, &satisfyRangeDefaults, 3, &VelSVGDefineBool::satisfyRange},
-    };
-    for (const Method& m : methods) {
-        if (name == m.name)
-            return &m;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), name);
+}
+
+QVector<const VelWord*> VelSVGDefineBool::words()
+{
+    return velWordsOf(methodRows());
 }
 
 void VelSVGDefineBool::recaculate()

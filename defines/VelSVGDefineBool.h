@@ -10,6 +10,8 @@ class VelSVGDefineDis;
 class VelSVGDefineBool : public VelSVGDefineElement
 {
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// Reads the arguments of "inSegment" or "satisfyRange" and evaluates.
     VelSVGDefineBool(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
@@ -19,15 +21,8 @@ public:
     bool isSatisfiedRange() override;
 
 private:
-    struct Method
-    {
-        QLatin1String name;
-        int paraCount;
-        /// Defaults of the optional arguments that follow the required ones.
-        const QString* (*defaults)();
-        int defaultCount;
-        void (VelSVGDefineBool::*run)();
-    };
+    using Method = VelWordRow<void (VelSVGDefineBool::*)()>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& name);
 
     void inSegment();

@@ -12,20 +12,28 @@ VelSVGDefineCircle::VelSVGDefineCircle(VelVectorium* engine_, VelDisciplineItem*
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
+    appendParas(methodEntry->args.appended);
     (this->*methodEntry->run)();
+}
+
+VelRows<VelSVGDefineCircle::Method> VelSVGDefineCircle::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    static const Method table[] = {
+        {{QLatin1String("twoPoint"), args(req(K::Position), req(K::Position)), 0}, &VelSVGDefineCircle::twoPoint},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefineCircle::Method* VelSVGDefineCircle::findMethod(const QString& name)
 {
-    static const Method methods[] = {
-        {QLatin1String("twoPoint"), 2, &VelSVGDefineCircle::twoPoint},
-    };
-    for (const Method& m : methods) {
-        if (name == m.name)
-            return &m;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), name);
+}
+
+QVector<const VelWord*> VelSVGDefineCircle::words()
+{
+    return velWordsOf(methodRows());
 }
 
 QVariant VelSVGDefineCircle::getParameters(QString name)

@@ -7,6 +7,8 @@
 class VelSVGDefineCircle : public VelSVGDefineElement
 {
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// Reads "cx", "cy", "r", then the method's arguments, and evaluates.
     VelSVGDefineCircle(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
@@ -29,12 +31,8 @@ public:
     float getRadius() const { return radius; }
 
 private:
-    struct Method
-    {
-        QLatin1String name;
-        int paraCount;
-        void (VelSVGDefineCircle::*run)();
-    };
+    using Method = VelWordRow<void (VelSVGDefineCircle::*)()>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& name);
 
     void twoPoint();

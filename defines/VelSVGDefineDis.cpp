@@ -22,32 +22,48 @@ VelSVGDefineDis::VelSVGDefineDis(VelVectorium* engine_, VelDisciplineItem* item_
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
-    if (methodEntry->prepare)
-        (this->*methodEntry->prepare)();
-    if (methodEntry->runAtCreation)
+    appendParas(methodEntry->args.appended);
+    if (methodEntry->extra.prepare)
+        (this->*methodEntry->extra.prepare)();
+    if (methodEntry->extra.runAtCreation)
         (this->*methodEntry->run)();
+}
+
+VelRows<VelSVGDefineDis::Method> VelSVGDefineDis::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using D = VelSVGDefineDis;
+    static const Method table[] = {
+        {{QLatin1String("vertDis"), args(req(K::Position), req(K::Line)), VelWord::HasRange},
+         &D::vertDis,
+         {nullptr, true, Range::SideOfLine}},
+        // The length is first computed at the first re-evaluation.
+        {{QLatin1String("twoPoint"), args(req(K::Position), req(K::Position)),
+          VelWord::HasRange | VelWord::RecordsAtCreation},
+         &D::twoPoint,
+         {&D::fixFarPoint, false, Range::Direction}},
+        {{QLatin1String("getRadius"), args(req(K::CirclePart)), 0}, &D::getRadius, {nullptr, true, Range::None}},
+        {{QLatin1String("max"), args(req(K::Distance), req(K::Distance)), 0}, &D::maxOf, {nullptr, true, Range::None}},
+        {{QLatin1String("min"), args(req(K::Distance), req(K::Distance)), 0}, &D::minOf, {nullptr, true, Range::None}},
+        {{QLatin1String("angleOfLine"), args(req(K::Position), req(K::Position)), 0},
+         &D::angleOfLine,
+         {&D::readBaseAngle, true, Range::None}},
+        {{QLatin1String("rateOfDis"), args(req(K::Distance), req(K::Number)), 0},
+         &D::rateOfDis,
+         {nullptr, true, Range::None}},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefineDis::Method* VelSVGDefineDis::findMethod(const QString& word)
 {
-    static const Method table[] = {
-        {QLatin1String("vertDis"), 2, &VelSVGDefineDis::vertDis, nullptr, true, Range::SideOfLine},
-        // The length is first computed at the first re-evaluation.
-        {QLatin1String("twoPoint"), 2, &VelSVGDefineDis::twoPoint, &VelSVGDefineDis::fixFarPoint, false,
-         Range::Direction},
-        {QLatin1String("getRadius"), 1, &VelSVGDefineDis::getRadius, nullptr, true, Range::None},
-        {QLatin1String("max"), 2, &VelSVGDefineDis::maxOf, nullptr, true, Range::None},
-        {QLatin1String("min"), 2, &VelSVGDefineDis::minOf, nullptr, true, Range::None},
-        {QLatin1String("angleOfLine"), 2, &VelSVGDefineDis::angleOfLine, &VelSVGDefineDis::readBaseAngle, true,
-         Range::None},
-        {QLatin1String("rateOfDis"), 2, &VelSVGDefineDis::rateOfDis, nullptr, true, Range::None},
-    };
-    for (const Method& entry : table) {
-        if (word == entry.word)
-            return &entry;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), word);
+}
+
+QVector<const VelWord*> VelSVGDefineDis::words()
+{
+    return velWordsOf(methodRows());
 }
 
 void VelSVGDefineDis::recaculate()
@@ -70,7 +86,7 @@ void VelSVGDefineDis::assignValue(VelSVGElement* source)
 
 void VelSVGDefineDis::changeValue(QString name, QVariant value_)
 {
-    const Range range = methodEntry ? methodEntry->range : Range::None;
+    const Range range = methodEntry ? methodEntry->extra.range : Range::None;
     if (name == QLatin1String("Side")) {
         if (range == Range::SideOfLine) {
             recaculate();
@@ -92,7 +108,7 @@ void VelSVGDefineDis::changeValue(QString name, QVariant value_)
 
 bool VelSVGDefineDis::isSatisfiedRange()
 {
-    switch (methodEntry ? methodEntry->range : Range::None) {
+    switch (methodEntry ? methodEntry->extra.range : Range::None) {
     case Range::SideOfLine:
         return initialSide * side > 0;
     case Range::Direction:

@@ -9,6 +9,8 @@ class VelSVGDefineDis : public VelSVGDefineElement
     Q_OBJECT
 
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// Reads the method's arguments and evaluates (a "twoPoint" distance fixes its direction instead).
     VelSVGDefineDis(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
@@ -47,16 +49,15 @@ private:
         Direction
     };
 
-    struct Method
+    struct MethodExtra
     {
-        QLatin1String word;
-        int paraCount; // "para" attributes appended to paras
-        void (VelSVGDefineDis::*run)();
         /// Run at construction before (or, when runAtCreation is false, instead of) the method.
         void (VelSVGDefineDis::*prepare)();
         bool runAtCreation;
         Range range;
     };
+    using Method = VelWordRow<void (VelSVGDefineDis::*)(), MethodExtra>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& word);
 
     /// Writes the value only when it is finite.

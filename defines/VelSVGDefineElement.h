@@ -2,6 +2,7 @@
 
 #include "VelSVGElement.h"
 #include "VelSVGRef.h"
+#include "VelWord.h"
 
 #include <QJsonObject>
 #include <QStringList>

@@ -10,21 +10,31 @@ VelSVGDefineLine::VelSVGDefineLine(VelVectorium* engine_, VelDisciplineItem* ite
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
+    appendParas(methodEntry->args.appended);
     (this->*methodEntry->run)();
+}
+
+VelRows<VelSVGDefineLine::Method> VelSVGDefineLine::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using L = VelSVGDefineLine;
+    static const Method table[] = {
+        {{QLatin1String("lineWithTwoPt"), args(req(K::Position), req(K::Position)), 0}, &L::lineWithTwoPt},
+        {{QLatin1String("lineWithPointAndDirection"), args(req(K::Position), req(K::Line)), 0},
+         &L::lineWithPointAndDirection},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefineLine::Method* VelSVGDefineLine::findMethod(const QString& name)
 {
-    static const Method methods[] = {
-        {QLatin1String("lineWithTwoPt"), 2, &VelSVGDefineLine::lineWithTwoPt},
-        {QLatin1String("lineWithPointAndDirection"), 2, &VelSVGDefineLine::lineWithPointAndDirection},
-    };
-    for (const Method& m : methods) {
-        if (name == m.name)
-            return &m;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), name);
+}
+
+QVector<const VelWord*> VelSVGDefineLine::words()
+{
+    return velWordsOf(methodRows());
 }
 
 QVariant VelSVGDefineLine::getParameters(QString name)

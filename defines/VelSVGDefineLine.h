@@ -9,6 +9,8 @@
 class VelSVGDefineLine : public VelSVGDefineElement
 {
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// Reads the method's arguments and evaluates.
     VelSVGDefineLine(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
@@ -37,12 +39,8 @@ public:
     QPointF getEnd() const { return end; }
 
 private:
-    struct Method
-    {
-        QLatin1String name;
-        int paraCount;
-        void (VelSVGDefineLine::*run)();
-    };
+    using Method = VelWordRow<void (VelSVGDefineLine::*)()>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& name);
 
     void lineWithTwoPt();

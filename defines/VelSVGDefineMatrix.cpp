@@ -25,27 +25,44 @@ VelSVGDefineMatrix::VelSVGDefineMatrix(VelVectorium* engine_, VelDisciplineItem*
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
-    if (methodEntry->record)
-        (this->*methodEntry->record)();
+    appendParas(methodEntry->args.appended);
+    if (methodEntry->extra.record)
+        (this->*methodEntry->extra.record)();
     evaluate();
+}
+
+VelRows<VelSVGDefineMatrix::Method> VelSVGDefineMatrix::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using M = VelSVGDefineMatrix;
+    const unsigned records = VelWord::RecordsAtCreation;
+    static const Method table[] = {
+        {{QLatin1String("rotate"), args(req(K::Position), req(K::Position)), records},
+         &M::rotate,
+         {&M::recordAngle, 0, 0}},
+        {{QLatin1String("translate"), args(req(K::Position)), records}, &M::translate, {&M::recordPosition, 1, 1}},
+        {{QLatin1String("translateY"), args(req(K::Position)), records}, &M::translate, {&M::recordPosition, 0, 1}},
+        {{QLatin1String("negTranslateY"), args(req(K::Position)), records}, &M::translate, {&M::recordPosition, 0, -1}},
+        {{QLatin1String("scale"), args(req(K::Position), req(K::Position)), records},
+         &M::scale,
+         {&M::recordVector, 0, 0}},
+        // The matrices that it names evaluate when it asks for them.
+        {{QLatin1String("concat"), args(req(K::MatrixDefinition), req(K::MatrixDefinition)), VelWord::OnDemand},
+         &M::concat,
+         {nullptr, 0, 0}},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefineMatrix::Method* VelSVGDefineMatrix::findMethod(const QString& name)
 {
-    static const Method methods[] = {
-        {QLatin1String("rotate"), 2, &VelSVGDefineMatrix::recordAngle, &VelSVGDefineMatrix::rotate, 0, 0},
-        {QLatin1String("translate"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 1, 1},
-        {QLatin1String("translateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, 1},
-        {QLatin1String("negTranslateY"), 1, &VelSVGDefineMatrix::recordPosition, &VelSVGDefineMatrix::translate, 0, -1},
-        {QLatin1String("scale"), 2, &VelSVGDefineMatrix::recordVector, &VelSVGDefineMatrix::scale, 0, 0},
-        {QLatin1String("concat"), 2, nullptr, &VelSVGDefineMatrix::concat, 0, 0},
-    };
-    for (const Method& m : methods) {
-        if (name == m.name)
-            return &m;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), name);
+}
+
+QVector<const VelWord*> VelSVGDefineMatrix::words()
+{
+    return velWordsOf(methodRows());
 }
 
 void VelSVGDefineMatrix::recaculate()
@@ -118,8 +135,8 @@ bool VelSVGDefineMatrix::translate()
     const QPointF p = argumentPosition(0);
     // A component that the method ignores must not spoil the other one.
     const auto shift = [](float factor, double delta) { return factor == 0.0f ? 0.0f : factor * float(delta); };
-    store(QMatrix().translate(shift(methodEntry->xShift, p.x() - startPosition.x()),
-                              shift(methodEntry->yShift, p.y() - startPosition.y())));
+    store(QMatrix().translate(shift(methodEntry->extra.xShift, p.x() - startPosition.x()),
+                              shift(methodEntry->extra.yShift, p.y() - startPosition.y())));
     return true;
 }
 

@@ -13,6 +13,8 @@ class VelSVGDefineMatrix : public VelSVGDefineElement
     Q_OBJECT
 
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// Records the method's reference from the current positions and evaluates (the identity).
     VelSVGDefineMatrix(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
@@ -23,19 +25,18 @@ public:
     const QMatrix& getMatrix() const { return matrix; }
 
 private:
-    struct Method
+    struct MethodExtra
     {
-        QLatin1String name;
-        int paraCount;
         /// Records the reference that later runs measure against; may be null.
         void (VelSVGDefineMatrix::*record)();
-        /// Computes `matrix`; false when a "concat" chain reached a matrix that
-        /// is still being computed.
-        bool (VelSVGDefineMatrix::*run)();
         /// "translate" and its variants: the factors of the two shifts.
         float xShift;
         float yShift;
     };
+    /// Its run computes `matrix`; false when a "concat" chain reached a matrix
+    /// that is still being computed.
+    using Method = VelWordRow<bool (VelSVGDefineMatrix::*)(), MethodExtra>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& name);
 
     /// Runs the method; false when this matrix is part of a "concat" cycle.

@@ -23,34 +23,49 @@ VelSVGDefinePoint::VelSVGDefinePoint(VelVectorium* engine_, VelDisciplineItem* i
 {
     if (!methodEntry)
         return;
-    appendParas(methodEntry->paraCount);
+    appendParas(methodEntry->flags & VelWord::Direct ? 0 : methodEntry->args.appended);
     (this->*methodEntry->run)();
+}
+
+VelRows<VelSVGDefinePoint::Method> VelSVGDefinePoint::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using P = VelSVGDefinePoint;
+    // The circle-based methods mark the circle of "ArcPara" among their arguments.
+    static const Method table[] = {
+        {{QLatin1String("null"), args(req(K::Number), req(K::Number)), VelWord::Once | VelWord::Direct},
+         &P::fixedPoint},
+        {{QLatin1String("interWithTwoArrow"), args(req(K::Line), req(K::Line)), 0}, &P::interWithTwoArrow},
+        {{QLatin1String("interWithTwoLine"), args(req(K::Line), req(K::Line)), 0}, &P::interWithTwoLine},
+        {{QLatin1String("interWithArrowAndCircle"), args(req(K::Line), arcCircle(), keyword("near far")), 0},
+         &P::interWithArrowAndCircle},
+        {{QLatin1String("interLeftRightWithLineAndCircle"), args(req(K::Line), arcCircle(), keyword("left right")), 0},
+         &P::interLeftRightWithLineAndCircle},
+        {{QLatin1String("middle"), args(req(K::Position), req(K::Position)), 0}, &P::middle},
+        {{QLatin1String("onCircle"), args(arcCircle(), req(K::Number)), 0}, &P::onCircle},
+        {{QLatin1String("getCenter"), args(req(K::CirclePart)), 0}, &P::getCenter},
+        {{QLatin1String("oneOf"), args(req(K::Position)), 0}, &P::oneOf},
+        {{QLatin1String("ptAccordBaseDistance"), args(req(K::Position), req(K::Position), req(K::DistanceOrNumber)), 0},
+         &P::ptAccordBaseDistance},
+        {{QLatin1String("ptAccordDesDistance"), args(req(K::Position), req(K::Position), req(K::DistanceOrNumber)), 0},
+         &P::ptAccordDesDistance},
+        {{QLatin1String("rotate"), args(req(K::Position), req(K::Position), req(K::Number)), 0}, &P::rotate},
+        {{QLatin1String("angleMidPoint"),
+          args(req(K::Position), req(K::Position), req(K::Position), req(K::NumberPair)), VelWord::Once},
+         &P::angleMidPoint},
+    };
+    return velRows(table);
 }
 
 const VelSVGDefinePoint::Method* VelSVGDefinePoint::findMethod(const QString& word)
 {
-    // The circle-based methods name the circle of "ArcPara" by argument position.
-    static const Method table[] = {
-        {QLatin1String("null"), 0, &VelSVGDefinePoint::fixedPoint, false, -1},
-        {QLatin1String("interWithTwoArrow"), 2, &VelSVGDefinePoint::interWithTwoArrow, true, -1},
-        {QLatin1String("interWithTwoLine"), 2, &VelSVGDefinePoint::interWithTwoLine, true, -1},
-        {QLatin1String("interWithArrowAndCircle"), 3, &VelSVGDefinePoint::interWithArrowAndCircle, true, 1},
-        {QLatin1String("interLeftRightWithLineAndCircle"), 3, &VelSVGDefinePoint::interLeftRightWithLineAndCircle, true,
-         1},
-        {QLatin1String("middle"), 2, &VelSVGDefinePoint::middle, true, -1},
-        {QLatin1String("onCircle"), 2, &VelSVGDefinePoint::onCircle, true, 0},
-        {QLatin1String("getCenter"), 1, &VelSVGDefinePoint::getCenter, true, -1},
-        {QLatin1String("oneOf"), 1, &VelSVGDefinePoint::oneOf, true, -1},
-        {QLatin1String("ptAccordBaseDistance"), 3, &VelSVGDefinePoint::ptAccordBaseDistance, true, -1},
-        {QLatin1String("ptAccordDesDistance"), 3, &VelSVGDefinePoint::ptAccordDesDistance, true, -1},
-        {QLatin1String("rotate"), 3, &VelSVGDefinePoint::rotate, true, -1},
-        {QLatin1String("angleMidPoint"), 4, &VelSVGDefinePoint::angleMidPoint, false, -1},
-    };
-    for (const Method& entry : table) {
-        if (word == entry.word)
-            return &entry;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), word);
+}
+
+QVector<const VelWord*> VelSVGDefinePoint::words()
+{
+    return velWordsOf(methodRows());
 }
 
 QVariant VelSVGDefinePoint::getParameters(QString name)
@@ -91,7 +106,7 @@ void VelSVGDefinePoint::setParameters(QString name, QVariant value)
 
 void VelSVGDefinePoint::recaculate()
 {
-    if (methodEntry && methodEntry->rerun)
+    if (methodEntry && !(methodEntry->flags & VelWord::Once))
         (this->*methodEntry->run)();
 }
 
@@ -120,9 +135,9 @@ bool VelSVGDefinePoint::distance(int index, float& value) const
 
 bool VelSVGDefinePoint::arcParaValues(QPointF& centre, float& radius, double& angle) const
 {
-    if (!methodEntry || methodEntry->circlePara < 0)
+    if (!methodEntry || methodEntry->args.arcCircle < 0)
         return false;
-    const VelSVGPartCircle* c = circle(methodEntry->circlePara);
+    const VelSVGPartCircle* c = circle(methodEntry->args.arcCircle);
     if (!c)
         return false;
     centre = c->getCentre();
@@ -290,30 +305,86 @@ void VelSVGDefinePoint::angleMidPointOf(const VelSVGRef& vertex, const VelSVGRef
 
 // ---------------------------------------------------------------- editing
 
+VelRows<VelSVGDefinePoint::EditorRow> VelSVGDefinePoint::editorRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using P = VelSVGDefinePoint;
+    // "special" first: a liquid-level point joins its build before the rest is read.
+    static const EditorRow table[] = {
+        {{QLatin1String("special"), args(req(K::LiquidBuild)), 0}, &P::readSpecialAttribute},
+        {{QLatin1String("liquidBottom"), args(req(K::Position)), 0}, &P::readLiquidBottom},
+        {{QLatin1String("liquidConnectRight"), args(req(K::ConnectRight)), 0}, &P::readConnectRightAttribute},
+        {{QLatin1String("dir"), args(req(K::Guide)), 0}, &P::readDir},
+        {{QLatin1String("bool"), args(rep(K::RangeCondition)), 0}, &P::readBoolList},
+        {{QLatin1String("result"), args(rep(K::EditAction)), 0}, &P::readResult},
+    };
+    return velRows(table);
+}
+
+QVector<const VelWord*> VelSVGDefinePoint::editorWords()
+{
+    return velWordsOf(editorRows());
+}
+
 void VelSVGDefinePoint::loadOtherInfo(QDomElement editor)
 {
-    const QDomAttr specialNode = editor.attributeNode(QStringLiteral("special"));
-    if (!specialNode.isNull())
-        special = specialNode.value();
+    // The names made once: every control point's editor is read.
+    static const QVector<QString> names = [] {
+        QVector<QString> list;
+        for (const EditorRow& row : editorRows())
+            list.append(QString(row.word));
+        return list;
+    }();
+    const VelRows<EditorRow> rows = editorRows();
+    for (int i = 0; i < int(rows.count); ++i)
+        (this->*rows.first[i].run)(editor.attributeNode(names.at(i)));
+}
+
+void VelSVGDefinePoint::readSpecialAttribute(const QDomAttr& node)
+{
+    if (!node.isNull())
+        special = node.value();
     readSpecial();
     if (engine && !liquidBuild.isEmpty()) {
         if (VelSVGBuild* build = engine->getComponent(liquidBuild))
             build->addLiquidPoint(id);
     }
-    liquidBottom = editor.attribute(QStringLiteral("liquidBottom"));
+}
+
+void VelSVGDefinePoint::readLiquidBottom(const QDomAttr& node)
+{
+    liquidBottom = node.value();
     liquidBottomRef = VelSVGRef(liquidBottom);
-    const QString right = editor.attribute(QStringLiteral("liquidConnectRight"));
+}
+
+void VelSVGDefinePoint::readConnectRightAttribute(const QDomAttr& node)
+{
+    const QString right = node.value();
     if (!right.isEmpty())
         readLiquidConnectRight(right);
-    dir = editor.attribute(QStringLiteral("dir"));
+}
+
+void VelSVGDefinePoint::readDir(const QDomAttr& node)
+{
+    dir = node.value();
     dirRef = VelSVGRef(dir);
-    boolName = editor.attribute(QStringLiteral("bool"));
+}
+
+// Names separated by ",", empty ones skipped.
+void VelSVGDefinePoint::readBoolList(const QDomAttr& node)
+{
+    boolName = node.value();
     boolRefs.clear();
     velReadArguments(QStringRef(&boolName), [this](const QStringRef& name) {
         if (!name.isEmpty())
             boolRefs.append(VelSVGRef(name.toString()));
     });
-    results = VelSVGTool::parseEditActions(editor.attribute(QStringLiteral("result")));
+}
+
+void VelSVGDefinePoint::readResult(const QDomAttr& node)
+{
+    results = VelSVGTool::parseEditActions(node.value());
 }
 
 // "liquid:<build>" (a third ":" part turns the own pass off), read without

@@ -66,15 +66,14 @@ public:
     /// point's angle on it; false where "ArcPara" is invalid.
     bool arcParaValues(QPointF& centre, float& radius, double& angle) const;
 
+    /// The method rows.
+    static QVector<const VelWord*> words();
+    /// The rows of the editor's attributes, in the order in which they are read.
+    static QVector<const VelWord*> editorWords();
+
 private:
-    struct Method
-    {
-        QLatin1String word;
-        int paraCount; // "para" attributes appended to paras
-        void (VelSVGDefinePoint::*run)();
-        bool rerun;     // whether recaculate() runs it again
-        int circlePara; // argument naming the circle for "ArcPara"; -1 for none
-    };
+    using Method = VelWordRow<void (VelSVGDefinePoint::*)()>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& word);
 
     /// Writes the value only when it is finite.
@@ -126,6 +125,15 @@ private:
     };
     /// Where the guide (`dir`) takes a drag towards `requested`; unguided without one.
     QPointF guided(QPointF requested) const;
+    /// An editor attribute's row: what reads it (its node, null when absent).
+    using EditorRow = VelWordRow<void (VelSVGDefinePoint::*)(const QDomAttr&)>;
+    static VelRows<EditorRow> editorRows();
+    void readSpecialAttribute(const QDomAttr& node);
+    void readLiquidBottom(const QDomAttr& node);
+    void readConnectRightAttribute(const QDomAttr& node);
+    void readDir(const QDomAttr& node);
+    void readBoolList(const QDomAttr& node);
+    void readResult(const QDomAttr& node);
     void readSpecial();
     void readLiquidConnectRight(const QString& text);
     void writeBack();

@@ -48,25 +48,46 @@ VelSVGDefineText::VelSVGDefineText(VelVectorium* engine_, VelDisciplineItem* ite
     createFont();
 }
 
+VelRows<VelSVGDefineText::Method> VelSVGDefineText::methodRows()
+{
+    using namespace VelLanguageArgs;
+    using K = VelArgKind;
+    using T = VelSVGDefineText;
+    // "para4" onward are appended only when present: an absent one shifts
+    // the later ones forward.
+    static const Method table[] = {
+        {{QLatin1String("null"),
+          args(req(K::Number), req(K::Number), req(K::Text), opt(K::FontFamily), opt(K::Unread), opt(K::Colour),
+               opt(K::Integer)),
+          0},
+         &T::anchorAtNumbers,
+         {2, 3, 5}},
+        {{QLatin1String("samePoint"),
+          args(req(K::Position), req(K::Text), appended(K::FontFamily), opt(K::Unread), opt(K::Colour), opt(K::Unread),
+               opt(K::Integer)),
+          0},
+         &T::anchorAtPosition,
+         {1, 2, 4}},
+    };
+    return velRows(table);
+}
+
 const VelSVGDefineText::Method* VelSVGDefineText::findMethod(const QString& name)
 {
-    static const Method methods[] = {
-        {QLatin1String("null"), &VelSVGDefineText::anchorAtNumbers, 2, 3, 5},
-        {QLatin1String("samePoint"), &VelSVGDefineText::anchorAtPosition, 1, 2, 4},
-    };
-    for (const Method& m : methods) {
-        if (name == m.name)
-            return &m;
-    }
-    return nullptr;
+    return velFindWord(methodRows(), name);
+}
+
+QVector<const VelWord*> VelSVGDefineText::words()
+{
+    return velWordsOf(methodRows());
 }
 
 void VelSVGDefineText::createFont()
 {
     QString family = QStringLiteral("times");
     if (methodEntry) {
-        if (!para(methodEntry->familyIndex).isEmpty())
-            family = para(methodEntry->familyIndex);
+        if (!para(methodEntry->extra.familyIndex).isEmpty())
+            family = para(methodEntry->extra.familyIndex);
         if (paras.size() > sizeIndex)
             size = para(sizeIndex).toInt();
     }
@@ -106,11 +127,11 @@ void VelSVGDefineText::setParameters(QString name, QVariant value)
             position = p;
     } else if (name == QLatin1String("Text")) {
         if (methodEntry)
-            replaceArgument(methodEntry->textIndex, value.toString());
+            replaceArgument(methodEntry->extra.textIndex, value.toString());
         recaculate();
     } else if (name == QLatin1String("Color")) {
         if (methodEntry)
-            replaceArgument(methodEntry->colorIndex, value.toString());
+            replaceArgument(methodEntry->extra.colorIndex, value.toString());
         recaculate();
     } else if (name == QLatin1String("Visible")) {
         visible = value.toBool();
@@ -132,8 +153,8 @@ void VelSVGDefineText::recaculate()
 {
     if (!methodEntry)
         return;
-    (this->*methodEntry->anchor)();
-    const QString full = para(methodEntry->textIndex);
+    (this->*methodEntry->run)();
+    const QString full = para(methodEntry->extra.textIndex);
     if (full.size() <= maxTextLength) {
         text = full;
         return;
@@ -157,9 +178,9 @@ void VelSVGDefineText::anchorAtPosition()
 
 QColor VelSVGDefineText::getColor() const
 {
-    if (!methodEntry || paras.size() <= methodEntry->colorIndex)
+    if (!methodEntry || paras.size() <= methodEntry->extra.colorIndex)
         return QColor(Qt::black);
-    const uint rgb = uint(para(methodEntry->colorIndex).toInt(nullptr, 16));
+    const uint rgb = uint(para(methodEntry->extra.colorIndex).toInt(nullptr, 16));
     return QColor((rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255);
 }
 

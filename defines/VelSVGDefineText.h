@@ -17,6 +17,8 @@
 class VelSVGDefineText : public VelSVGDefineElement
 {
 public:
+    /// The method rows.
+    static QVector<const VelWord*> words();
     /// A label longer than this is cut to it (its first characters are drawn).
     static constexpr int maxTextLength = 1000;
 
@@ -47,15 +49,17 @@ public:
     QColor getColor() const;
 
 private:
-    struct Method
+    /// Positions in `paras` of the shown string, the font family and the
+    /// colour: those of its Text, FontFamily and Colour arguments.
+    struct MethodExtra
     {
-        QLatin1String name;
-        void (VelSVGDefineText::*anchor)();
-        /// Positions in `paras` of the shown string, the font family and the colour.
         int textIndex;
         int familyIndex;
         int colorIndex;
     };
+    /// Its run places the anchor.
+    using Method = VelWordRow<void (VelSVGDefineText::*)(), MethodExtra>;
+    static VelRows<Method> methodRows();
     static const Method* findMethod(const QString& name);
 
     void anchorAtNumbers();

@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelGeometry.h"
+#include "VelLanguage.h"
 #include "VelSVGBuild.h"
 #include "VelSVGDefineBool.h"
 #include "VelSVGDefineCircle.h"
@@ -33,63 +34,6 @@
 #endif
 
 namespace {
-
-using PartFactory = VelSVGPartElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&);
-using DefineFactory = VelSVGElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&);
-
-template <typename T>
-VelSVGPartElement* makePart(VelVectorium* engine, VelDisciplineItem* item, const QDomElement& element)
-{
-    return new T(engine, item, element);
-}
-
-template <typename T>
-VelSVGElement* makeDefine(VelVectorium* engine, VelDisciplineItem* item, const QDomElement& element)
-{
-    return new T(engine, item, element);
-}
-
-// Tag of a drawing part -> its class. "g" is handled by the loader itself,
-// as a group's children are loaded before the group joins its parent.
-const QHash<QString, PartFactory>& partFactories()
-{
-    static const QHash<QString, PartFactory> table = {
-        {QStringLiteral("path"), &makePart<VelSVGPartPath>},
-        {QStringLiteral("circle"), &makePart<VelSVGPartCircle>},
-        {QStringLiteral("ellipse"), &makePart<VelSVGPartEllipse>},
-        {QStringLiteral("line"), &makePart<VelSVGPartSingleline>},
-        {QStringLiteral("polyline"), &makePart<VelSVGPartPolyline>},
-        {QStringLiteral("polygon"), &makePart<VelSVGPartPolygon>},
-        {QStringLiteral("rect"), &makePart<VelSVGPartRect>},
-    };
-    return table;
-}
-
-// "type" of a define -> its class. Eight words: a scan that compares lengths
-// first is quicker than hashing the word.
-DefineFactory defineFactory(const QString& type)
-{
-    struct Entry
-    {
-        QLatin1String type;
-        DefineFactory make;
-    };
-    static const Entry table[] = {
-        {QLatin1String("line"), &makeDefine<VelSVGDefineLine>},
-        {QLatin1String("point"), &makeDefine<VelSVGDefinePoint>},
-        {QLatin1String("dis"), &makeDefine<VelSVGDefineDis>},
-        {QLatin1String("bool"), &makeDefine<VelSVGDefineBool>},
-        {QLatin1String("circle"), &makeDefine<VelSVGDefineCircle>},
-        {QLatin1String("matrix"), &makeDefine<VelSVGDefineMatrix>},
-        {QLatin1String("text"), &makeDefine<VelSVGDefineText>},
-        {QLatin1String("customizePoint"), &makeDefine<VelSVGDefineCustomizePoint>},
-    };
-    for (const Entry& entry : table) {
-        if (type.size() == entry.type.size() && type == entry.type)
-            return entry.make;
-    }
-    return nullptr;
-}
 
 // The id that getObj searches for: with exact false, the text from the first
 // ":" on is dropped. An id without ":" is returned as is (no allocation).
@@ -204,8 +148,9 @@ void VelVectorium::loadContent(QDomElement parent, VelSVGPartGroup* group)
         if (tag == QLatin1String("g")) {
             stack.push_back({child.firstChildElement(), new VelSVGPartGroup(this, item, child)});
             continue; // the parent frame advances when the group is complete
-        } else if (const PartFactory make = partFactories().value(tag)) {
-            addPart(make(this, item, child), frame.group);
+        } else if (const VelPartRow* row = velFindWord(VelLanguage::partRows(), tag)) {
+            if (row->run)
+                addPart(row->run(this, item, child), frame.group);
         } else if (tag == QLatin1String("logic")) {
             loadLogicContent(child);
         }
@@ -234,10 +179,10 @@ void VelVectorium::loadSVGElement(QDomElement element)
     const QString tag = element.tagName();
     if (tag == QLatin1String("define")) {
         const QString type = element.attribute(QStringLiteral("type"));
-        const DefineFactory make = defineFactory(type);
-        if (!make)
+        const VelDefineTypeRow* row = velFindWord(VelLanguage::defineTypeRows(), type);
+        if (!row)
             return;
-        VelSVGElement* define = make(this, item, element);
+        VelSVGElement* define = row->run(this, item, element);
         addDefine(define);
         if (type == QLatin1String("text"))
             texts.append(define);

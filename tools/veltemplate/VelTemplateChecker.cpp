@@ -714,7 +714,7 @@ void VelTemplateChecker::checkDefine(int index)
     }
 
     const Use use{
-        element, symbol.order, subject, QString(), method->name != QLatin1String("concat"), method->recordsAtCreation};
+        element, symbol.order, subject, QString(), !(method->flags & VelWord::OnDemand), method->recordsAtCreation};
     bool optionalMissing = false;
     for (int i = 0; i < argumentCount; ++i) {
         const Vocabulary::Argument& argument = method->arguments.at(i);
@@ -823,6 +823,18 @@ void VelTemplateChecker::checkArgument(const Use& use, const Vocabulary::Argumen
     case A::Text:
     case A::FontFamily:
     case A::Unread:
+        return;
+    // Kinds of build actions, action words and editor attributes, which have checks of their own.
+    case A::EllipsePart:
+    case A::Element:
+    case A::Movable:
+    case A::ArcPoint:
+    case A::PartOrSegment:
+    case A::LiquidBuild:
+    case A::ConnectRight:
+    case A::Guide:
+    case A::RangeCondition:
+    case A::EditAction:
         return;
     }
 }

@@ -8,24 +8,15 @@ using V = VelTemplateVocabulary;
 using A = V::ArgKind;
 using P = V::Presence;
 
-V::Argument req(A kind, const QStringList& keywords = {})
+QVector<V::Argument> argumentsOf(const VelWord& word)
 {
-    return {kind, P::Required, keywords};
-}
-
-V::Argument appended(A kind)
-{
-    return {kind, P::Appended, {}};
-}
-
-V::Argument opt(A kind)
-{
-    return {kind, P::Optional, {}};
-}
-
-V::Argument dflt(A kind)
-{
-    return {kind, P::Defaulted, {}};
+    QVector<V::Argument> arguments;
+    for (const VelArg& arg : word.args) {
+        const QStringList keywords =
+            arg.keywords ? QString::fromLatin1(arg.keywords).split(QLatin1Char(' ')) : QStringList();
+        arguments.append({arg.kind, arg.presence, keywords});
+    }
+    return arguments;
 }
 
 template <typename T, typename Key> const T* findIn(const QVector<T>& table, Key matches)
@@ -36,13 +27,16 @@ template <typename T, typename Key> const T* findIn(const QVector<T>& table, Key
 
 } // namespace
 
+// The part tags, "logic", then the logic tags.
 const QStringList& VelTemplateVocabulary::elementTags()
 {
-    static const QStringList tags = {
-        QStringLiteral("g"),     QStringLiteral("path"),     QStringLiteral("circle"),  QStringLiteral("ellipse"),
-        QStringLiteral("line"),  QStringLiteral("polyline"), QStringLiteral("polygon"), QStringLiteral("rect"),
-        QStringLiteral("logic"), QStringLiteral("define"),   QStringLiteral("build"),   QStringLiteral("editor"),
-    };
+    static const QStringList tags = [] {
+        QStringList list;
+        for (const VelWord* word : VelLanguage::partTags())
+            list.append(QString(word->word));
+        list.append(QStringLiteral("logic"));
+        return list + logicTags();
+    }();
     return tags;
 }
 
@@ -52,190 +46,173 @@ const QStringList& VelTemplateVocabulary::logicTags()
     return tags;
 }
 
+namespace {
+
+// What the checker models of each kind of element, by the word that the
+// library's rows state; a word without an entry here is not checked.
+struct KindModel
+{
+    QLatin1String word;
+    V::Kind kind;
+    unsigned capabilities;
+};
+
+const KindModel partModels[] = {
+    {QLatin1String("g"), V::Kind::Group, V::TakesMatrix},
+    {QLatin1String("path"), V::Kind::Path, V::AnswersPoints | V::MovesByOffset | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("circle"), V::Kind::Circle, V::AnswersPoint | V::MovesByOffset | V::TakesMatrix},
+    {QLatin1String("ellipse"), V::Kind::Ellipse, V::AnswersPoint | V::MovesByOffset | V::TakesMatrix},
+    {QLatin1String("line"), V::Kind::Line, V::AnswersPoints | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("polyline"), V::Kind::Polyline, V::AnswersPoints | V::AcceptsPointIndex | V::TakesMatrix},
+    {QLatin1String("polygon"), V::Kind::Polygon, V::TakesMatrix},
+    {QLatin1String("rect"), V::Kind::Rect, V::TakesMatrix},
+};
+
+const KindModel defineModels[] = {
+    {QLatin1String("line"), V::Kind::LineDefine, V::AnswersLine | V::MovesByOffset | V::AcceptsPointIndex | V::Guide},
+    {QLatin1String("point"), V::Kind::PointDefine, V::AnswersPoint | V::MovesByOffset | V::HasRange},
+    {QLatin1String("dis"), V::Kind::DisDefine, V::HasRange},
+    {QLatin1String("bool"), V::Kind::BoolDefine, V::HasRange},
+    {QLatin1String("circle"), V::Kind::CircleDefine, V::AnswersPoint | V::MovesByOffset | V::Guide},
+    {QLatin1String("matrix"), V::Kind::MatrixDefine, 0},
+    {QLatin1String("text"), V::Kind::TextDefine, V::AnswersPoint},
+    {QLatin1String("customizePoint"), V::Kind::CustomizePointDefine, V::AnswersPoint},
+};
+
+template <std::size_t N>
+QVector<V::ElementKind> kindsOf(const QVector<const VelWord*>& words, const KindModel (&models)[N], bool isPart)
+{
+    QVector<V::ElementKind> list;
+    for (const VelWord* word : words) {
+        for (const KindModel& model : models) {
+            if (model.word == word->word)
+                list.append({QString(word->word), model.kind, isPart, model.capabilities});
+        }
+    }
+    return list;
+}
+
+} // namespace
+
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::partKinds()
 {
-    static const QVector<ElementKind> table = {
-        {QStringLiteral("g"), Kind::Group, true, TakesMatrix},
-        {QStringLiteral("path"), Kind::Path, true, AnswersPoints | MovesByOffset | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("circle"), Kind::Circle, true, AnswersPoint | MovesByOffset | TakesMatrix},
-        {QStringLiteral("ellipse"), Kind::Ellipse, true, AnswersPoint | MovesByOffset | TakesMatrix},
-        {QStringLiteral("line"), Kind::Line, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("polyline"), Kind::Polyline, true, AnswersPoints | AcceptsPointIndex | TakesMatrix},
-        {QStringLiteral("polygon"), Kind::Polygon, true, TakesMatrix},
-        {QStringLiteral("rect"), Kind::Rect, true, TakesMatrix},
-    };
+    static const QVector<ElementKind> table = kindsOf(VelLanguage::partTags(), partModels, true);
     return table;
 }
 
 // In the order in which the loader tests them.
 const QVector<VelTemplateVocabulary::ElementKind>& VelTemplateVocabulary::defineTypes()
 {
-    static const QVector<ElementKind> table = {
-        {QStringLiteral("line"), Kind::LineDefine, false, AnswersLine | MovesByOffset | AcceptsPointIndex | Guide},
-        {QStringLiteral("point"), Kind::PointDefine, false, AnswersPoint | MovesByOffset | HasRange},
-        {QStringLiteral("dis"), Kind::DisDefine, false, HasRange},
-        {QStringLiteral("bool"), Kind::BoolDefine, false, HasRange},
-        {QStringLiteral("circle"), Kind::CircleDefine, false, AnswersPoint | MovesByOffset | Guide},
-        {QStringLiteral("matrix"), Kind::MatrixDefine, false, 0},
-        {QStringLiteral("text"), Kind::TextDefine, false, AnswersPoint},
-        {QStringLiteral("customizePoint"), Kind::CustomizePointDefine, false, AnswersPoint},
-    };
+    static const QVector<ElementKind> table = kindsOf(VelLanguage::defineTypes(), defineModels, false);
     return table;
 }
 
 const QVector<VelTemplateVocabulary::Method>& VelTemplateVocabulary::methods()
 {
-    const QString point = QStringLiteral("point");
-    const QString dis = QStringLiteral("dis");
-    const QString line = QStringLiteral("line");
-    const QString circle = QStringLiteral("circle");
-    const QString matrix = QStringLiteral("matrix");
-    const QString boolean = QStringLiteral("bool");
-    const QString text = QStringLiteral("text");
-    const QStringList nearFar = {QStringLiteral("near"), QStringLiteral("far")};
-    const QStringList leftRight = {QStringLiteral("left"), QStringLiteral("right")};
-    static const QVector<Method> table = {
-        {point, QStringLiteral("null"), {req(A::Number), req(A::Number)}, false, -1},
-        {point, QStringLiteral("interWithTwoArrow"), {req(A::Line), req(A::Line)}, false, -1},
-        {point, QStringLiteral("interWithTwoLine"), {req(A::Line), req(A::Line)}, false, -1},
-        {point,
-         QStringLiteral("interWithArrowAndCircle"),
-         {req(A::Line), req(A::CirclePart), req(A::Keyword, nearFar)},
-         false,
-         1},
-        {point,
-         QStringLiteral("interLeftRightWithLineAndCircle"),
-         {req(A::Line), req(A::CirclePart), req(A::Keyword, leftRight)},
-         false,
-         1},
-        {point, QStringLiteral("middle"), {req(A::Position), req(A::Position)}, false, -1},
-        {point, QStringLiteral("onCircle"), {req(A::CirclePart), req(A::Number)}, false, 0},
-        {point, QStringLiteral("getCenter"), {req(A::CirclePart)}, false, -1},
-        {point, QStringLiteral("oneOf"), {req(A::Position)}, false, -1},
-        {point,
-         QStringLiteral("ptAccordBaseDistance"),
-         {req(A::Position), req(A::Position), req(A::DistanceOrNumber)},
-         false,
-         -1},
-        {point,
-         QStringLiteral("ptAccordDesDistance"),
-         {req(A::Position), req(A::Position), req(A::DistanceOrNumber)},
-         false,
-         -1},
-        {point, QStringLiteral("rotate"), {req(A::Position), req(A::Position), req(A::Number)}, false, -1},
-        {point,
-         QStringLiteral("angleMidPoint"),
-         {req(A::Position), req(A::Position), req(A::Position), req(A::NumberPair)},
-         false,
-         -1},
-
-        {dis, QStringLiteral("vertDis"), {req(A::Position), req(A::Line)}, false, -1},
-        {dis, QStringLiteral("twoPoint"), {req(A::Position), req(A::Position)}, true, -1},
-        {dis, QStringLiteral("getRadius"), {req(A::CirclePart)}, false, -1},
-        {dis, QStringLiteral("max"), {req(A::Distance), req(A::Distance)}, false, -1},
-        {dis, QStringLiteral("min"), {req(A::Distance), req(A::Distance)}, false, -1},
-        {dis, QStringLiteral("angleOfLine"), {req(A::Position), req(A::Position)}, false, -1},
-        {dis, QStringLiteral("rateOfDis"), {req(A::Distance), req(A::Number)}, false, -1},
-
-        {line, QStringLiteral("lineWithTwoPt"), {req(A::Position), req(A::Position)}, false, -1},
-        {line, QStringLiteral("lineWithPointAndDirection"), {req(A::Position), req(A::Line)}, false, -1},
-
-        {circle, QStringLiteral("twoPoint"), {req(A::Position), req(A::Position)}, false, -1},
-
-        {matrix, QStringLiteral("rotate"), {req(A::Position), req(A::Position)}, true, -1},
-        {matrix, QStringLiteral("translate"), {req(A::Position)}, true, -1},
-        {matrix, QStringLiteral("translateY"), {req(A::Position)}, true, -1},
-        {matrix, QStringLiteral("negTranslateY"), {req(A::Position)}, true, -1},
-        {matrix, QStringLiteral("scale"), {req(A::Position), req(A::Position)}, true, -1},
-        {matrix, QStringLiteral("concat"), {req(A::MatrixDefinition), req(A::MatrixDefinition)}, false, -1},
-
-        {boolean, QStringLiteral("inSegment"), {req(A::Position), req(A::Position), req(A::Position)}, false, -1},
-        {boolean,
-         QStringLiteral("satisfyRange"),
-         {req(A::Distance), req(A::DistanceOrNumber), req(A::DistanceOrNumber), dflt(A::Flag), dflt(A::Number),
-          dflt(A::Number)},
-         false,
-         -1},
-
-        // "para4" onward are appended only when present: an absent one shifts
-        // the later ones forward.
-        {text,
-         QStringLiteral("null"),
-         {req(A::Number), req(A::Number), req(A::Text), opt(A::FontFamily), opt(A::Unread), opt(A::Colour),
-          opt(A::Integer)},
-         false,
-         -1},
-        {text,
-         QStringLiteral("samePoint"),
-         {req(A::Position), req(A::Text), appended(A::FontFamily), opt(A::Unread), opt(A::Colour), opt(A::Unread),
-          opt(A::Integer)},
-         false,
-         -1},
-    };
+    static const QVector<Method> table = [] {
+        QVector<Method> list;
+        for (const QString& type : VelLanguage::methodTypes()) {
+            for (const VelWord* word : VelLanguage::methods(type))
+                list.append({type, QString(word->word), argumentsOf(*word),
+                             (word->flags & VelWord::RecordsAtCreation) != 0, word->args.arcCircle, word->flags});
+        }
+        return list;
+    }();
     return table;
 }
 
+namespace {
+
+// What the checker makes of an action word's arguments: a rate or not, then
+// what the names are.
+V::ActionKind actionKindOf(const VelWord& word)
+{
+    using K = V::ActionKind;
+    const bool rated = word.args.count == 2 && word.args.at[0].kind == A::Number;
+    const VelArgKind names = word.args.at[word.args.count - 1].kind;
+    switch (names) {
+    case A::Movable:
+        return rated ? K::TranslateRate : K::Translate;
+    case A::CirclePart:
+        return rated ? K::RadiusRate : K::Radius;
+    case A::EllipsePart:
+        return rated ? K::AxisRate : K::Axis;
+    default:
+        break;
+    }
+    if (word.args.at[0].kind == A::MatrixDefinition)
+        return K::Transform;
+    if (word.args.at[word.args.count - 1].presence == P::Repeated)
+        return K::Recaculate;
+    return K::Assign;
+}
+
+V::BuildArg buildArgOf(const VelWord& word)
+{
+    switch (word.args.at[0].kind) {
+    case A::ArcPoint:
+        return V::BuildArg::ArcPoint;
+    case A::PartOrSegment:
+        return V::BuildArg::PartOrSegment;
+    default:
+        return V::BuildArg::Position;
+    }
+}
+
+} // namespace
+
 const QVector<VelTemplateVocabulary::Action>& VelTemplateVocabulary::actions()
 {
-    using K = ActionKind;
-    static const QVector<Action> table = {
-        {QStringLiteral("posTran"), K::Translate},
-        {QStringLiteral("posTranX"), K::Translate},
-        {QStringLiteral("posTranY"), K::Translate},
-        {QStringLiteral("negTran"), K::Translate},
-        {QStringLiteral("negTranX"), K::Translate},
-        {QStringLiteral("negTranY"), K::Translate},
-        {QStringLiteral("posTranRate"), K::TranslateRate},
-        {QStringLiteral("posTranRateX"), K::TranslateRate},
-        {QStringLiteral("posTranRateY"), K::TranslateRate},
-        {QStringLiteral("negTranRate"), K::TranslateRate},
-        {QStringLiteral("negTranRateX"), K::TranslateRate},
-        {QStringLiteral("negTranRateY"), K::TranslateRate},
-        {QStringLiteral("swapPosTran"), K::Translate},
-        {QStringLiteral("swapPosTranX"), K::Translate},
-        {QStringLiteral("swapPosTranY"), K::Translate},
-        {QStringLiteral("swapNegTran"), K::Translate},
-        {QStringLiteral("swapNegTranX"), K::Translate},
-        {QStringLiteral("swapNegTranY"), K::Translate},
-        {QStringLiteral("swapPosTranRate"), K::TranslateRate},
-        {QStringLiteral("swapPosTranRateX"), K::TranslateRate},
-        {QStringLiteral("swapPosTranRateY"), K::TranslateRate},
-        {QStringLiteral("swapNegTranRate"), K::TranslateRate},
-        {QStringLiteral("swapNegTranRateX"), K::TranslateRate},
-        {QStringLiteral("swapNegTranRateY"), K::TranslateRate},
-        {QStringLiteral("posRadius"), K::Radius},
-        {QStringLiteral("posRadiusRate"), K::RadiusRate},
-        {QStringLiteral("posEllipseA"), K::Axis},
-        {QStringLiteral("posEllipseB"), K::Axis},
-        {QStringLiteral("posEllipseRateA"), K::AxisRate},
-        {QStringLiteral("posEllipseRateB"), K::AxisRate},
-        {QStringLiteral("transform"), K::Transform},
-        {QStringLiteral("assignValue"), K::Assign},
-        {QStringLiteral("recaculate"), K::Recaculate},
-    };
+    static const QVector<Action> table = [] {
+        QVector<Action> list;
+        for (const VelWord* word : VelLanguage::editActions())
+            list.append({QString(word->word), actionKindOf(*word)});
+        return list;
+    }();
     return table;
 }
 
 const QVector<VelTemplateVocabulary::BuildAction>& VelTemplateVocabulary::buildActions()
 {
-    static const QVector<BuildAction> table = {
-        {QStringLiteral("M"), BuildArg::Position},         {QStringLiteral("L"), BuildArg::Position},
-        {QStringLiteral("LA"), BuildArg::Position},        {QStringLiteral("A"), BuildArg::ArcPoint},
-        {QStringLiteral("SAME"), BuildArg::PartOrSegment},
-    };
+    static const QVector<BuildAction> table = [] {
+        QVector<BuildAction> list;
+        for (const VelWord* word : VelLanguage::buildActions())
+            list.append({QString(word->word), buildArgOf(*word)});
+        return list;
+    }();
     return table;
 }
 
+namespace {
+
+V::EditorArg editorArgOf(const VelWord& word)
+{
+    switch (word.args.at[0].kind) {
+    case A::LiquidBuild:
+        return V::EditorArg::LiquidBuild;
+    case A::ConnectRight:
+        return V::EditorArg::ConnectRight;
+    case A::Guide:
+        return V::EditorArg::Guide;
+    case A::RangeCondition:
+        return V::EditorArg::RangeList;
+    case A::EditAction:
+        return V::EditorArg::Results;
+    default:
+        return V::EditorArg::Position;
+    }
+}
+
+} // namespace
+
 const QVector<VelTemplateVocabulary::EditorAttribute>& VelTemplateVocabulary::editorAttributes()
 {
-    static const QVector<EditorAttribute> table = {
-        {QStringLiteral("special"), EditorArg::LiquidBuild},
-        {QStringLiteral("liquidBottom"), EditorArg::Position},
-        {QStringLiteral("liquidConnectRight"), EditorArg::ConnectRight},
-        {QStringLiteral("dir"), EditorArg::Guide},
-        {QStringLiteral("bool"), EditorArg::RangeList},
-        {QStringLiteral("result"), EditorArg::Results},
-    };
+    static const QVector<EditorAttribute> table = [] {
+        QVector<EditorAttribute> list;
+        for (const VelWord* word : VelLanguage::editorAttributes())
+            list.append({QString(word->word), editorArgOf(*word)});
+        return list;
+    }();
     return table;
 }
 
@@ -314,7 +291,8 @@ bool VelTemplateVocabulary::isCircleBased(const QString& method)
 
 bool VelTemplateVocabulary::hasDistanceRange(const QString& method)
 {
-    return method == QLatin1String("vertDis") || method == QLatin1String("twoPoint");
+    const Method* m = findMethod(QStringLiteral("dis"), method);
+    return m && (m->flags & VelWord::HasRange);
 }
 
 QString VelTemplateVocabulary::describe(ArgKind kind)
@@ -350,6 +328,26 @@ QString VelTemplateVocabulary::describe(ArgKind kind)
         return tr("the flag \"1\" or \"0\"");
     case ArgKind::Unread:
         return tr("a placeholder");
+    case ArgKind::EllipsePart:
+        return tr("an ellipse part");
+    case ArgKind::Element:
+        return tr("an element");
+    case ArgKind::Movable:
+        return tr("an element or a point of one");
+    case ArgKind::ArcPoint:
+        return tr("a point on a circle");
+    case ArgKind::PartOrSegment:
+        return tr("a drawing part");
+    case ArgKind::LiquidBuild:
+        return tr("\"liquid:\" and a build");
+    case ArgKind::ConnectRight:
+        return tr("keys and the positions that they join");
+    case ArgKind::Guide:
+        return tr("a line or circle definition");
+    case ArgKind::RangeCondition:
+        return tr("an element with a range");
+    case ArgKind::EditAction:
+        return tr("an edit action");
     }
     return QString();
 }

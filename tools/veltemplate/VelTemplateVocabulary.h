@@ -1,15 +1,19 @@
 #pragma once
 
+#include "VelLanguage.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 
-// The template language as the loader and the elements read it, one table per
-// vocabulary: element kinds, definition types, methods with the kinds of their
-// arguments, build actions, edit action words and editor attributes. The
-// checker and the coverage report read these tables and nothing else, so a
-// word added to the language is added here once.
+// The template language as the checker and the coverage report see it: one
+// table per vocabulary. Part tags, definition types, methods, build actions,
+// edit action words and editor attributes, with the kinds of their
+// arguments, are made from the library's own rows (VelLanguage), so a word
+// added to the language appears here by itself; what is added here is what
+// only the checker needs (what it models of each kind of element, labels,
+// descriptions).
 class VelTemplateVocabulary
 {
     Q_DECLARE_TR_FUNCTIONS(VelTemplateVocabulary)
@@ -60,33 +64,10 @@ public:
         unsigned capabilities;
     };
 
-    // How one "para" argument is read.
-    enum class ArgKind
-    {
-        Position,         // an id ("Point") or an id, ":" and an index ("Points")
-        Line,             // the id of an element answering "Line"
-        CirclePart,       // the id of a circle part
-        Distance,         // the id of a distance definition
-        DistanceOrNumber, // a distance definition's id, or else a number
-        Number,
-        Integer,
-        Keyword, // one of the argument's keywords
-        MatrixDefinition,
-        Text,
-        FontFamily,
-        Colour,     // hexadecimal RGB without prefix
-        NumberPair, // two numbers separated by ","
-        Flag,       // "1" means yes, anything else no
-        Unread,     // a placeholder position that nothing reads
-    };
-
-    enum class Presence
-    {
-        Required, // appended whether present or not; missing is a mistake
-        Appended, // appended whether present or not; missing is harmless
-        Optional, // appended only when present, so later arguments shift forward
-        Defaulted // replaced by a default when absent
-    };
+    // How one argument is read, and whether it must be there: the library's
+    // own statement of each word's arguments.
+    using ArgKind = VelArgKind;
+    using Presence = VelArgPresence;
 
     struct Argument
     {
@@ -106,6 +87,8 @@ public:
         // Index of the circle-part argument of the three circle-based point
         // methods (an "A" of a build needs such a point), or -1.
         int circleArgument;
+        // The library's flags of the row (VelWord::Flag).
+        unsigned flags;
     };
 
     // What the arguments of an edit action word are.

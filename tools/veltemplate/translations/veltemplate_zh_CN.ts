@@ -971,6 +971,46 @@
         <translation>一个占位符</translation>
     </message>
     <message>
+        <source>an ellipse part</source>
+        <translation>椭圆部件</translation>
+    </message>
+    <message>
+        <source>an element</source>
+        <translation>一个元素</translation>
+    </message>
+    <message>
+        <source>an element or a point of one</source>
+        <translation>一个元素或其中一点</translation>
+    </message>
+    <message>
+        <source>a point on a circle</source>
+        <translation>圆上的一点</translation>
+    </message>
+    <message>
+        <source>a drawing part</source>
+        <translation>一个绘图部件</translation>
+    </message>
+    <message>
+        <source>&quot;liquid:&quot; and a build</source>
+        <translation>&quot;liquid:&quot; 和一个构建</translation>
+    </message>
+    <message>
+        <source>keys and the positions that they join</source>
+        <translation>键及其连接的位置</translation>
+    </message>
+    <message>
+        <source>a line or circle definition</source>
+        <translation>直线或圆定义</translation>
+    </message>
+    <message>
+        <source>an element with a range</source>
+        <translation>有范围的元素</translation>
+    </message>
+    <message>
+        <source>an edit action</source>
+        <translation>一个编辑动作</translation>
+    </message>
+    <message>
         <source>group</source>
         <translation>组</translation>
     </message>
