@@ -76,6 +76,22 @@ inline QString chainType()
     return QStringLiteral("Chain");
 }
 
+// Appends one definition to a generated chain while `count` is below
+// `limit`; false once the chain is full.
+inline bool appendDefinition(QString& logic, int& count, int limit, const QString& id, const char* type,
+                             const char* method, const QString& p1, const QString& p2, const QString& p3)
+{
+    if (count >= limit)
+        return false;
+    ++count;
+    logic += QStringLiteral("<define id=\"%1\" type=\"%2\" method=\"%3\" para1=\"%4\" para2=\"%5\"")
+                 .arg(id, QLatin1String(type), QLatin1String(method), p1, p2);
+    if (!p3.isEmpty())
+        logic += QStringLiteral(" para3=\"%1\"").arg(p3);
+    logic += QStringLiteral("/>\n");
+    return true;
+}
+
 // A template of exactly `definitions` definitions (at least 8): a control
 // point DEP0 at the head of a chain whose every link is a point at a
 // distance from the one before (towards a far fixed point R), the middle of
@@ -93,15 +109,7 @@ inline QString chainTemplate(int definitions)
     int count = 0;
     const auto define = [&](const QString& id, const char* type, const char* method, const QString& p1,
                             const QString& p2, const QString& p3 = QString()) {
-        if (count >= definitions)
-            return false;
-        ++count;
-        logic += QStringLiteral("<define id=\"%1\" type=\"%2\" method=\"%3\" para1=\"%4\" para2=\"%5\"")
-                     .arg(id, QLatin1String(type), QLatin1String(method), p1, p2);
-        if (!p3.isEmpty())
-            logic += QStringLiteral(" para3=\"%1\"").arg(p3);
-        logic += QStringLiteral("/>\n");
-        return true;
+        return appendDefinition(logic, count, definitions, id, type, method, p1, p2, p3);
     };
     define(QStringLiteral("DEP0"), "point", "null", QStringLiteral("100"), QStringLiteral("50"));
     define(QStringLiteral("R"), "point", "null", QStringLiteral("1000000"), QStringLiteral("60"));
@@ -157,15 +165,7 @@ inline QString thirdArgumentChainTemplate(int definitions)
     int count = 0;
     const auto define = [&](const QString& id, const char* type, const char* method, const QString& p1,
                             const QString& p2, const QString& p3 = QString()) {
-        if (count >= definitions)
-            return false;
-        ++count;
-        logic += QStringLiteral("<define id=\"%1\" type=\"%2\" method=\"%3\" para1=\"%4\" para2=\"%5\"")
-                     .arg(id, QLatin1String(type), QLatin1String(method), p1, p2);
-        if (!p3.isEmpty())
-            logic += QStringLiteral(" para3=\"%1\"").arg(p3);
-        logic += QStringLiteral("/>\n");
-        return true;
+        return appendDefinition(logic, count, definitions, id, type, method, p1, p2, p3);
     };
     define(QStringLiteral("DEP0"), "point", "null", QStringLiteral("100"), QStringLiteral("50"));
     define(QStringLiteral("S"), "point", "null", QStringLiteral("0"), QStringLiteral("0"));
