@@ -60,11 +60,11 @@
     </message>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
+        <translation type="vanished">无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 is too large for a board file.</source>
-        <translation>%1 太大，不是白板文件。</translation>
+        <translation type="vanished">%1 太大，不是白板文件。</translation>
     </message>
     <message>
         <source>it is not an object</source>
@@ -85,6 +85,10 @@
     <message>
         <source>Item %1 of the board is broken: %2.</source>
         <translation>白板的第 %1 个物品已损坏：%2。</translation>
+    </message>
+    <message>
+        <source>The board holds %1 items; velboard opens boards of up to %2.</source>
+        <translation>此板包含 %1 个物品；velboard 最多打开 %2 个物品的板。</translation>
     </message>
 </context>
 <context>
@@ -172,6 +176,10 @@
     <message>
         <source>Create %1</source>
         <translation>添加%1</translation>
+    </message>
+    <message>
+        <source>The board uses %1 item types that the open collection does not have: %2 and %3 more.</source>
+        <translation>此板用到 %1 种已打开的集合中没有的物品类型：%2，另有 %3 种。</translation>
     </message>
 </context>
 <context>
@@ -682,11 +690,11 @@ The board was left as it is.</source>
     <name>VelCollectionFile</name>
     <message>
         <source>Cannot read %1: %2</source>
-        <translation>无法读取 %1：%2</translation>
+        <translation type="vanished">无法读取 %1：%2</translation>
     </message>
     <message>
         <source>%1 nests elements deeper than %2 levels; it is not read.</source>
-        <translation>%1 的元素嵌套超过 %2 层；不予读取。</translation>
+        <translation type="vanished">%1 的元素嵌套超过 %2 层；不予读取。</translation>
     </message>
     <message>
         <source>%1:%2:%3: %4</source>

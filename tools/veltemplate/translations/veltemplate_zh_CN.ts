@@ -228,16 +228,16 @@
         <translation>第 %1 步：%2 拖到 (%3, %4) 被拒绝：%5</translation>
     </message>
     <message>
-        <source>veltemplate: cannot read %1: %2</source>
-        <translation>veltemplate: 无法读取 %1: %2</translation>
-    </message>
-    <message>
         <source>%1: not valid JSON at offset %2: %3</source>
         <translation>%1: 在偏移 %2 处不是有效的 JSON：%3</translation>
     </message>
     <message>
         <source>%1: the saved state must be a JSON object</source>
         <translation>%1: 保存的状态必须是一个 JSON 对象</translation>
+    </message>
+    <message>
+        <source>veltemplate: %1</source>
+        <translation>veltemplate: %1</translation>
     </message>
 </context>
 <context>
@@ -872,10 +872,6 @@
 <context>
     <name>VelTemplateDocument</name>
     <message>
-        <source>veltemplate: cannot read %1: %2</source>
-        <translation>veltemplate: 无法读取 %1: %2</translation>
-    </message>
-    <message>
         <source>%1:%2:%3: error: %4</source>
         <translation>%1:%2:%3: 错误: %4</translation>
     </message>
@@ -904,8 +900,8 @@
         <translation>%1（在 %2 内）</translation>
     </message>
     <message>
-        <source>%1:%2:%3: error: elements nest deeper than %4 levels; the document is refused</source>
-        <translation>%1:%2:%3: 错误: 元素嵌套超过 %4 层；拒绝该文档</translation>
+        <source>veltemplate: %1</source>
+        <translation>veltemplate: %1</translation>
     </message>
 </context>
 <context>
