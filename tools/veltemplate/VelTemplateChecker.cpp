@@ -1151,14 +1151,14 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
     const QString subject = QStringLiteral("editor %1").arg(nameOf(element));
     for (const QString& name : attributeNames(element)) {
         // Titles are for people; the engine never reads them.
-        if (name == QLatin1String("id") || VelTemplateMetadata::editorAttributes().contains(name))
+        if (Vocabulary::editorTagAttributes().contains(name) || VelTemplateMetadata::editorAttributes().contains(name))
             continue;
         if (Vocabulary::findEditorAttribute(name)) {
             if (coverage)
                 coverage->count(VelVocabularyCoverage::editorAttributes(), name);
             continue;
         }
-        QStringList known{QStringLiteral("id")};
+        QStringList known = Vocabulary::editorTagAttributes();
         for (const Vocabulary::EditorAttribute& a : Vocabulary::editorAttributes())
             known.append(a.name);
         known += VelTemplateMetadata::editorAttributes();
@@ -1297,14 +1297,15 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
                               .arg(quoted(QStringLiteral("Side")), quoted(QStringLiteral("Init")));
     const QString noDirection = tr("its two positions coincide when the item is created, so no direction is recorded, "
                                    "its range fails and every drag of this point is undone");
-    for (const QString& name : list.split(QLatin1Char(','))) {
-        if (name.isEmpty())
-            continue;
+    velReadArguments(QStringRef(&list), [&](const QStringRef& item) {
+        if (item.isEmpty())
+            return;
+        const QString name = item.toString();
         const QString prefix = QStringLiteral("%1: bool %2").arg(use.subject, quoted(name));
         const Symbol* target = find(name);
         if (!target) {
             report(Severity::Error, use.element, tr("%1 %2; it is skipped").arg(prefix, missing(name)));
-            continue;
+            return;
         }
         const Kind kind = target->kind->kind;
         if (target->kind->isPart) {
@@ -1337,7 +1338,7 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
             report(Severity::Warning, use.element,
                    tr("%1 is %2, which is always satisfied; it never undoes a drag").arg(prefix, where(*target)));
         }
-    }
+    });
 }
 
 void VelTemplateChecker::checkResults(const Use& use, const QString& list)

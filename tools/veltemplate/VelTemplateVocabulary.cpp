@@ -249,6 +249,12 @@ const QStringList& VelTemplateVocabulary::buildAttributes()
     return names;
 }
 
+const QStringList& VelTemplateVocabulary::editorTagAttributes()
+{
+    static const QStringList names = logicTagAttributes(QLatin1String("editor"));
+    return names;
+}
+
 const VelTemplateVocabulary::ElementKind* VelTemplateVocabulary::findPart(const QString& tag)
 {
     return findIn(partKinds(), [&](const ElementKind& k) { return k.word == tag; });

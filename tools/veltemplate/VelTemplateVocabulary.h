@@ -157,6 +157,8 @@ public:
     // Attributes that every "define" reads besides "para1" onward, and those of a "build".
     static const QStringList& defineAttributes();
     static const QStringList& buildAttributes();
+    // What is read of an "editor" itself besides its editor attributes ("id").
+    static const QStringList& editorTagAttributes();
 
     static const ElementKind* findPart(const QString& tag);
     static const ElementKind* findDefineType(const QString& type);
