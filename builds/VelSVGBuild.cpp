@@ -145,11 +145,15 @@ QVector<const VelWord*> VelSVGBuild::words()
     return velWordsOf(actionRows());
 }
 
+const QString VelSVGBuild::buildAttributes[] = {QStringLiteral("id"), QStringLiteral("process"),
+                                                QStringLiteral("customize")};
+
 VelSVGBuild::VelSVGBuild(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : engine(engine_), item(item_), element(element_), path(std::make_unique<QPainterPath>()),
-      id(element_.attribute(QStringLiteral("id"))),
-      customize(element_.hasAttribute(QStringLiteral("customize")) ? element_.attribute(QStringLiteral("customize"))
-                                                                   : QStringLiteral("0"))
+      id(element_.attribute(buildAttributes[IdAttribute])),
+      customize(element_.hasAttribute(buildAttributes[CustomizeAttribute])
+                    ? element_.attribute(buildAttributes[CustomizeAttribute])
+                    : QStringLiteral("0"))
 {}
 
 VelSVGBuild::~VelSVGBuild() = default;

@@ -34,6 +34,16 @@ public:
     /// A build keeps at most this many steps; the rest are dropped.
     static constexpr int maxSteps = 250000;
 
+    /// The attributes that a "build" reads: "id" and "customize" (here) and
+    /// "process" (the loader hands it over), indexed by BuildAttribute.
+    enum BuildAttribute
+    {
+        IdAttribute,
+        ProcessAttribute,
+        CustomizeAttribute
+    };
+    static const QString buildAttributes[3];
+
     /// Reads "id" and "customize"; the engine sets the processes.
     VelSVGBuild(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
     virtual ~VelSVGBuild();

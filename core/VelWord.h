@@ -189,6 +189,23 @@ template <typename Row, std::size_t N> VelRows<Row> velRows(const Row (&table)[N
     return {table, N};
 }
 
+/// Attribute names that a class reads, as a column of its rows states them:
+/// the class reads through the same list, so each name is stated once.
+struct VelNames
+{
+    const QString* first = nullptr;
+    int count = 0;
+
+    const QString* begin() const { return first; }
+    const QString* end() const { return first + count; }
+    QStringList toList() const { return QStringList(begin(), end()); }
+};
+
+template <std::size_t N> VelNames velNames(const QString (&names)[N])
+{
+    return {names, int(N)};
+}
+
 /// The row of `word`, or null. Tables are short: comparing the length first
 /// is quicker than hashing.
 template <typename Row, typename Word> const Row* velFindWord(VelRows<Row> rows, const Word& word)

@@ -1,6 +1,7 @@
 #include "VelSVGDefineCircle.h"
 
 #include "VelGeometry.h"
+#include "VelSVGPartCircle.h"
 #include "VelSVGTool.h"
 #include "VelValue.h"
 
@@ -8,7 +9,9 @@
 
 VelSVGDefineCircle::VelSVGDefineCircle(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGDefineElement(engine_, item_, element_), methodEntry(findMethod(method)),
-      radius(readFloat(QStringLiteral("r"))), centre(readFloat(QStringLiteral("cx")), readFloat(QStringLiteral("cy")))
+      radius(readFloat(VelSVGPartCircle::numericAttributes[VelSVGPartCircle::R])),
+      centre(readFloat(VelSVGPartCircle::numericAttributes[VelSVGPartCircle::Cx]),
+             readFloat(VelSVGPartCircle::numericAttributes[VelSVGPartCircle::Cy]))
 {
     if (!methodEntry)
         return;

@@ -3,8 +3,11 @@
 #include "VelSVGTool.h"
 #include "VelVectorium.h"
 
+const QString VelSVGDefineElement::defineAttributes[] = {QStringLiteral("id"), QStringLiteral("type"),
+                                                         QStringLiteral("method")};
+
 VelSVGDefineElement::VelSVGDefineElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
-    : VelSVGElement(engine_, item_, element_), method(readString(QStringLiteral("method")))
+    : VelSVGElement(engine_, item_, element_), method(readString(defineAttributes[MethodAttribute]))
 {}
 
 VelSVGDefineElement::~VelSVGDefineElement() = default;

@@ -17,6 +17,17 @@ class VelSVGDefineElement : public VelSVGElement
     Q_OBJECT
 
 public:
+    /// The attributes that every "define" reads besides "para1" onward:
+    /// "id" (the element base), "type" (the loader picks the class) and
+    /// "method" (here), indexed by DefineAttribute.
+    enum DefineAttribute
+    {
+        IdAttribute,
+        TypeAttribute,
+        MethodAttribute
+    };
+    static const QString defineAttributes[3];
+
     /// Reads "method"; the subclass reads the arguments and runs the method.
     VelSVGDefineElement(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
     ~VelSVGDefineElement() override;

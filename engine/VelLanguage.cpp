@@ -17,6 +17,7 @@
 #include "VelSVGPartRect.h"
 #include "VelSVGPartSingleline.h"
 #include "VelSVGTool.h"
+#include "VelVectorium.h"
 
 namespace {
 
@@ -53,14 +54,20 @@ const MethodVocabulary methodVocabularies[] = {
 VelRows<VelPartRow> VelLanguage::partRows()
 {
     static const VelPartRow table[] = {
-        {{QLatin1String("g"), {}, 0}, nullptr},
-        {{QLatin1String("path"), {}, 0}, &makePart<VelSVGPartPath>},
-        {{QLatin1String("circle"), {}, 0}, &makePart<VelSVGPartCircle>},
-        {{QLatin1String("ellipse"), {}, 0}, &makePart<VelSVGPartEllipse>},
-        {{QLatin1String("line"), {}, 0}, &makePart<VelSVGPartSingleline>},
-        {{QLatin1String("polyline"), {}, 0}, &makePart<VelSVGPartPolyline>},
-        {{QLatin1String("polygon"), {}, 0}, &makePart<VelSVGPartPolygon>},
-        {{QLatin1String("rect"), {}, 0}, &makePart<VelSVGPartRect>},
+        {{QLatin1String("g"), {}, 0}, nullptr, {}},
+        {{QLatin1String("path"), {}, 0}, &makePart<VelSVGPartPath>, {}},
+        {{QLatin1String("circle"), {}, 0},
+         &makePart<VelSVGPartCircle>,
+         {velNames(VelSVGPartCircle::numericAttributes)}},
+        {{QLatin1String("ellipse"), {}, 0},
+         &makePart<VelSVGPartEllipse>,
+         {velNames(VelSVGPartEllipse::numericAttributes)}},
+        {{QLatin1String("line"), {}, 0},
+         &makePart<VelSVGPartSingleline>,
+         {velNames(VelSVGPartSingleline::numericAttributes)}},
+        {{QLatin1String("polyline"), {}, 0}, &makePart<VelSVGPartPolyline>, {}},
+        {{QLatin1String("polygon"), {}, 0}, &makePart<VelSVGPartPolygon>, {}},
+        {{QLatin1String("rect"), {}, 0}, &makePart<VelSVGPartRect>, {velNames(VelSVGPartRect::numericAttributes)}},
     };
     return velRows(table);
 }
@@ -80,6 +87,11 @@ VelRows<VelDefineTypeRow> VelLanguage::defineTypeRows()
     return velRows(table);
 }
 
+VelRows<VelLogicTagRow> VelLanguage::logicTagRows()
+{
+    return VelVectorium::logicTagRows();
+}
+
 QVector<const VelWord*> VelLanguage::partTags()
 {
     return velWordsOf(partRows());
@@ -88,6 +100,11 @@ QVector<const VelWord*> VelLanguage::partTags()
 QVector<const VelWord*> VelLanguage::defineTypes()
 {
     return velWordsOf(defineTypeRows());
+}
+
+QVector<const VelWord*> VelLanguage::logicTags()
+{
+    return velWordsOf(logicTagRows());
 }
 
 const QStringList& VelLanguage::methodTypes()

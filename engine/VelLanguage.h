@@ -12,9 +12,28 @@ class VelSVGElement;
 class VelSVGPartElement;
 class VelVectorium;
 
+/// What a part tag's row states besides its word: the attributes that its
+/// class reads as plain numbers (none for the tags that read lists).
+struct VelPartColumns
+{
+    VelNames numeric;
+};
+
 /// A drawing part's tag: the class it makes (null for "g", which the loader
 /// makes itself, as a group's children are loaded before the group joins its parent).
-using VelPartRow = VelWordRow<VelSVGPartElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&)>;
+using VelPartRow =
+    VelWordRow<VelSVGPartElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&), VelPartColumns>;
+/// What a logic tag's row states besides its word: the attributes that the
+/// engine and the element's class read of the element itself, besides the
+/// words of the element's own vocabularies ("para1" onward, editor words).
+struct VelLogicTagColumns
+{
+    VelNames attributes;
+};
+
+/// A tag inside "logic": how the engine loads such an element.
+using VelLogicTagRow = VelWordRow<void (VelVectorium::*)(QDomElement), VelLogicTagColumns>;
+
 /// A definition's "type": the class it makes.
 using VelDefineTypeRow = VelWordRow<VelSVGElement* (*)(VelVectorium*, VelDisciplineItem*, const QDomElement&)>;
 
@@ -26,9 +45,12 @@ namespace VelLanguage {
 VelRows<VelPartRow> partRows();
 /// The definition types, in the order in which the loader tests them.
 VelRows<VelDefineTypeRow> defineTypeRows();
+/// The tags inside "logic": "define", "build", "editor".
+VelRows<VelLogicTagRow> logicTagRows();
 /// The same rows as the words that they state.
 QVector<const VelWord*> partTags();
 QVector<const VelWord*> defineTypes();
+QVector<const VelWord*> logicTags();
 
 /// The definition types with methods, in the order in which the loader tests them.
 const QStringList& methodTypes();

@@ -174,36 +174,64 @@ void VelVectorium::loadLogicContent(QDomElement logic)
         loadSVGElement(child);
 }
 
+namespace {
+
+// What the engine reads of an "editor" itself; the definition reads the rest.
+const QString editorAttributes[] = {QStringLiteral("id")};
+
+} // namespace
+
+VelRows<VelLogicTagRow> VelVectorium::logicTagRows()
+{
+    static const VelLogicTagRow table[] = {
+        {{QLatin1String("define"), {}, 0},
+         &VelVectorium::loadDefine,
+         {velNames(VelSVGDefineElement::defineAttributes)}},
+        {{QLatin1String("build"), {}, 0}, &VelVectorium::loadBuild, {velNames(VelSVGBuild::buildAttributes)}},
+        {{QLatin1String("editor"), {}, 0}, &VelVectorium::loadEditor, {velNames(editorAttributes)}},
+    };
+    return velRows(table);
+}
+
 void VelVectorium::loadSVGElement(QDomElement element)
 {
-    const QString tag = element.tagName();
-    if (tag == QLatin1String("define")) {
-        const QString type = element.attribute(QStringLiteral("type"));
-        const VelDefineTypeRow* row = velFindWord(VelLanguage::defineTypeRows(), type);
-        if (!row)
-            return;
-        VelSVGElement* define = row->run(this, item, element);
-        addDefine(define);
-        if (type == QLatin1String("text"))
-            texts.append(define);
-    } else if (tag == QLatin1String("build")) {
-        auto* build = new VelSVGBuild(this, item, element);
-        builds.append(build);
-        buildIndex[build->getId()].append(build);
-        // One lookup: the node answers both whether the attribute is there and its value.
-        const QDomAttr process = element.attributeNode(QStringLiteral("process"));
-        if (!process.isNull())
-            build->setProcessText(process.value());
-    } else if (tag == QLatin1String("editor")) {
-        // Only definitions carry editing information: an editor naming
-        // nothing, or naming a drawing part, is skipped.
-        auto* define = qobject_cast<VelSVGDefineElement*>(getObj(element.attribute(QStringLiteral("id")), false));
-        if (!define)
-            return;
-        define->loadOtherInfo(element);
-        editors.append(define);
-        editorIndexInsert(define);
-    }
+    if (const VelLogicTagRow* row = velFindWord(logicTagRows(), element.tagName()))
+        (this->*row->run)(element);
+}
+
+void VelVectorium::loadDefine(QDomElement element)
+{
+    const QString type = element.attribute(VelSVGDefineElement::defineAttributes[VelSVGDefineElement::TypeAttribute]);
+    const VelDefineTypeRow* row = velFindWord(VelLanguage::defineTypeRows(), type);
+    if (!row)
+        return;
+    VelSVGElement* define = row->run(this, item, element);
+    addDefine(define);
+    if (type == QLatin1String("text"))
+        texts.append(define);
+}
+
+void VelVectorium::loadBuild(QDomElement element)
+{
+    auto* build = new VelSVGBuild(this, item, element);
+    builds.append(build);
+    buildIndex[build->getId()].append(build);
+    // One lookup: the node answers both whether the attribute is there and its value.
+    const QDomAttr process = element.attributeNode(VelSVGBuild::buildAttributes[VelSVGBuild::ProcessAttribute]);
+    if (!process.isNull())
+        build->setProcessText(process.value());
+}
+
+void VelVectorium::loadEditor(QDomElement element)
+{
+    // Only definitions carry editing information: an editor naming
+    // nothing, or naming a drawing part, is skipped.
+    auto* define = qobject_cast<VelSVGDefineElement*>(getObj(element.attribute(editorAttributes[0]), false));
+    if (!define)
+        return;
+    define->loadOtherInfo(element);
+    editors.append(define);
+    editorIndexInsert(define);
 }
 
 void VelVectorium::addDefine(VelSVGElement* define)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VelGlobal.h"
+#include "VelLanguage.h"
 
 #include <QDomElement>
 #include <QHash>
@@ -45,8 +46,10 @@ public:
     // Loading
     /// Loads the first child of `collection` whose "id" is `type`, adding to the registries.
     void loadSVG(QDomElement collection, QString type);
-    /// Loads one "define", "build" or "editor" element.
+    /// Loads one "define", "build" or "editor" element, through its tag's row.
     void loadSVGElement(QDomElement element);
+    /// The tags inside "logic", each with the loading of its elements.
+    static VelRows<VelLogicTagRow> logicTagRows();
     /// Does nothing; kept for the host interface.
     void unloadSVG(QDomElement, QString) {}
 
@@ -148,6 +151,9 @@ private:
 
     void loadContent(QDomElement parent, VelSVGPartGroup* group);
     void loadLogicContent(QDomElement logic);
+    void loadDefine(QDomElement element);
+    void loadBuild(QDomElement element);
+    void loadEditor(QDomElement element);
     void addPart(VelSVGPartElement* part, VelSVGPartGroup* group);
     void addDefine(VelSVGElement* define);
 

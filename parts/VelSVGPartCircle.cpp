@@ -4,12 +4,14 @@
 
 #include <cmath>
 
+const QString VelSVGPartCircle::numericAttributes[] = {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("r")};
+
 VelSVGPartCircle::VelSVGPartCircle(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
 {
     setObjectName(QStringLiteral("VelSVGPartCircle"));
-    radius = readFloat(QStringLiteral("r"));
-    centre = QPointF(readFloat(QStringLiteral("cx")), readFloat(QStringLiteral("cy")));
+    radius = readFloat(numericAttributes[R]);
+    centre = QPointF(readFloat(numericAttributes[Cx]), readFloat(numericAttributes[Cy]));
 }
 
 QVariant VelSVGPartCircle::getParameters(QString name)

@@ -9,7 +9,17 @@ class VelSVGPartCircle : public VelSVGPartElement
     Q_OBJECT
 
 public:
-    /// Reads "cx", "cy" and "r".
+    /// The attributes read as plain numbers ("cx", "cy", "r"), indexed by NumericAttribute; the
+    /// part-tag row states the same list.
+    enum NumericAttribute
+    {
+        Cx,
+        Cy,
+        R
+    };
+    static const QString numericAttributes[3];
+
+    /// Reads the numeric attributes.
     VelSVGPartCircle(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     /// "Point": the centre; "Radius": the radius.

@@ -2,12 +2,15 @@
 
 #include "VelValue.h"
 
+const QString VelSVGPartEllipse::numericAttributes[] = {QStringLiteral("cx"), QStringLiteral("cy"),
+                                                        QStringLiteral("rx"), QStringLiteral("ry")};
+
 VelSVGPartEllipse::VelSVGPartEllipse(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
 {
-    radiusX = readFloat(QStringLiteral("rx"));
-    radiusY = readFloat(QStringLiteral("ry"));
-    centre = QPointF(readFloat(QStringLiteral("cx")), readFloat(QStringLiteral("cy")));
+    radiusX = readFloat(numericAttributes[Rx]);
+    radiusY = readFloat(numericAttributes[Ry]);
+    centre = QPointF(readFloat(numericAttributes[Cx]), readFloat(numericAttributes[Cy]));
 }
 
 QVariant VelSVGPartEllipse::getParameters(QString name)

@@ -9,7 +9,18 @@ class VelSVGPartEllipse : public VelSVGPartElement
     Q_OBJECT
 
 public:
-    /// Reads "cx", "cy", "rx" and "ry".
+    /// The attributes read as plain numbers ("cx", "cy", "rx", "ry"), indexed by NumericAttribute; the
+    /// part-tag row states the same list.
+    enum NumericAttribute
+    {
+        Cx,
+        Cy,
+        Rx,
+        Ry
+    };
+    static const QString numericAttributes[4];
+
+    /// Reads the numeric attributes.
     VelSVGPartEllipse(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     /// "Point": the centre.

@@ -10,7 +10,18 @@ class VelSVGPartRect : public VelSVGPartElement
     Q_OBJECT
 
 public:
-    /// Reads "x", "y", "width" and "height".
+    /// The attributes read as plain numbers ("x", "y", "width", "height"), indexed by NumericAttribute; the
+    /// part-tag row states the same list.
+    enum NumericAttribute
+    {
+        X,
+        Y,
+        Width,
+        Height
+    };
+    static const QString numericAttributes[4];
+
+    /// Reads the numeric attributes.
     VelSVGPartRect(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     /// The rectangle, in template coordinates (the matrix is not applied).

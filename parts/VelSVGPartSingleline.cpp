@@ -2,11 +2,14 @@
 
 #include "VelSVGPointList.h"
 
+const QString VelSVGPartSingleline::numericAttributes[] = {QStringLiteral("x1"), QStringLiteral("y1"),
+                                                           QStringLiteral("x2"), QStringLiteral("y2")};
+
 VelSVGPartSingleline::VelSVGPartSingleline(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
 {
-    points = {QPointF(readFloat(QStringLiteral("x1")), readFloat(QStringLiteral("y1"))),
-              QPointF(readFloat(QStringLiteral("x2")), readFloat(QStringLiteral("y2")))};
+    points = {QPointF(readFloat(numericAttributes[X1]), readFloat(numericAttributes[Y1])),
+              QPointF(readFloat(numericAttributes[X2]), readFloat(numericAttributes[Y2]))};
 }
 
 QVariant VelSVGPartSingleline::getParameters(QString name)

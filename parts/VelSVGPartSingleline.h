@@ -10,7 +10,18 @@ class VelSVGPartSingleline : public VelSVGPartElement
     Q_OBJECT
 
 public:
-    /// Reads "x1", "y1", "x2" and "y2".
+    /// The attributes read as plain numbers ("x1", "y1", "x2", "y2"), indexed by NumericAttribute; the
+    /// part-tag row states the same list.
+    enum NumericAttribute
+    {
+        X1,
+        Y1,
+        X2,
+        Y2
+    };
+    static const QString numericAttributes[4];
+
+    /// Reads the numeric attributes.
     VelSVGPartSingleline(VelVectorium* engine, VelDisciplineItem* item, QDomElement element);
 
     /// "Points": both end points.

@@ -1,12 +1,14 @@
 // The language as the library states it: every word of every vocabulary
-// (part tags, definition types, methods per definition type, build actions,
-// edit action words, editor attributes) has its
+// (part tags, logic tags, definition types, methods per definition type,
+// build actions, edit action words, editor attributes) has its
 // entry in the template authors' reference and a label in the checker, and
 // what the rows say of their arguments holds together.
 
 #include "VelLanguage.h"
+#include "VelSVGPartElement.h"
 #include "VelTemplateVocabulary.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
 #include <QtTest>
@@ -16,6 +18,7 @@ namespace {
 enum class Kind
 {
     Part,
+    LogicTag,
     DefineType,
     Method,
     BuildAction,
@@ -37,6 +40,8 @@ QVector<Vocabulary> vocabularies()
     QVector<Vocabulary> list;
     list.append({QStringLiteral("part tag"), Kind::Part, QString(), QStringLiteral("## Drawing parts"),
                  VelLanguage::partTags()});
+    list.append({QStringLiteral("logic tag"), Kind::LogicTag, QString(), QStringLiteral("### Content of a type entry"),
+                 VelLanguage::logicTags()});
     list.append({QStringLiteral("definition type"), Kind::DefineType, QString(), QStringLiteral("## Definitions"),
                  VelLanguage::defineTypes()});
     for (const QString& type : VelLanguage::methodTypes()) {
@@ -108,6 +113,10 @@ private slots:
     void argumentsHoldTogether_data();
     void argumentsHoldTogether();
     void tablesFindTheirWords();
+    void partsReadTheirNumericAttributes_data();
+    void partsReadTheirNumericAttributes();
+    void logicTagAttributesAreDocumented_data();
+    void logicTagAttributesAreDocumented();
 };
 
 void TestLanguage::everyVocabularyHasWords()
@@ -212,6 +221,10 @@ void TestLanguage::everyWordHasACheckerLabel()
         QVERIFY(V::elementTags().contains(word));
         break;
     }
+    case Kind::LogicTag:
+        QVERIFY(V::logicTags().contains(word));
+        QVERIFY(V::elementTags().contains(word));
+        break;
     case Kind::DefineType: {
         const V::ElementKind* define = V::findDefineType(word);
         QVERIFY(define);
@@ -255,7 +268,7 @@ void TestLanguage::argumentsHoldTogether()
     const VelWord* row = rowOf(sectionHeading, type, word);
     QVERIFY(row);
     // Tags and types take their attributes by name; every other word has arguments.
-    const bool named = Kind(kind) == Kind::Part || Kind(kind) == Kind::DefineType;
+    const bool named = Kind(kind) == Kind::Part || Kind(kind) == Kind::LogicTag || Kind(kind) == Kind::DefineType;
     QCOMPARE(row->args.count == 0, named);
     int appended = 0;
     bool optionalSeen = false;
@@ -322,6 +335,70 @@ void TestLanguage::tablesFindTheirWords()
     QCOMPARE(satisfy->arguments.size(), 6);
     QCOMPARE(satisfy->arguments.at(3).presence, V::Presence::Defaulted);
     QCOMPARE(V::findMethod("point", "interWithArrowAndCircle")->arguments.at(2).keywords, (QStringList{"near", "far"}));
+}
+
+void TestLanguage::partsReadTheirNumericAttributes_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("attribute");
+    for (const VelPartRow& row : VelLanguage::partRows()) {
+        for (const QString& name : row.extra.numeric)
+            QTest::addRow("%s %s", row.word.data(), qPrintable(name)) << QString(row.word) << name;
+    }
+}
+
+namespace {
+
+// The outline of a part made by its row, every numeric attribute 1 but
+// `changed`, which is 5.
+QPainterPath outlineOf(const VelPartRow& row, const QString& changed)
+{
+    QDomDocument document;
+    QDomElement element = document.createElement(QString(row.word));
+    for (const QString& name : row.extra.numeric)
+        element.setAttribute(name, name == changed ? QStringLiteral("5") : QStringLiteral("1"));
+    document.appendChild(element);
+    const std::unique_ptr<VelSVGPartElement> part(row.run(nullptr, nullptr, element));
+    return *part->buildProcess(QMatrix());
+}
+
+} // namespace
+
+// The checker reports a numeric attribute that is not a plain number by the
+// column of the row; the class must read every attribute that the column
+// names, or the checker speaks of one that nothing reads.
+void TestLanguage::partsReadTheirNumericAttributes()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, attribute);
+    const VelPartRow* row = velFindWord(VelLanguage::partRows(), tag);
+    QVERIFY(row && row->run);
+    QVERIFY(outlineOf(*row, attribute) != outlineOf(*row, QString()));
+    QCOMPARE(VelTemplateVocabulary::numericPartAttributes(tag), row->extra.numeric.toList());
+}
+
+void TestLanguage::logicTagAttributesAreDocumented_data()
+{
+    QTest::addColumn<QString>("tag");
+    QTest::addColumn<QString>("sectionHeading");
+    QTest::newRow("define") << "define"
+                            << "## Definitions";
+    QTest::newRow("build") << "build"
+                           << "## Builds";
+}
+
+void TestLanguage::logicTagAttributesAreDocumented()
+{
+    QFETCH(QString, tag);
+    QFETCH(QString, sectionHeading);
+    const VelLogicTagRow* row = velFindWord(VelLanguage::logicTagRows(), tag);
+    QVERIFY(row);
+    QVERIFY(row->extra.attributes.count > 0);
+    for (const QString& name : row->extra.attributes)
+        QVERIFY2(hasTableEntry(section(sectionHeading), name), qPrintable(name));
+    const QStringList checked = tag == QLatin1String("define") ? VelTemplateVocabulary::defineAttributes()
+                                                               : VelTemplateVocabulary::buildAttributes();
+    QCOMPARE(checked, row->extra.attributes.toList());
 }
 
 QTEST_GUILESS_MAIN(TestLanguage)

@@ -2,6 +2,7 @@
 
 #include "VelDisciplineItem.h"
 #include "VelGeometry.h"
+#include "VelListReader.h"
 #include "VelSVGElement.h"
 #include "VelSVGRef.h"
 #include "VelSVGTool.h"
@@ -1029,14 +1030,14 @@ void VelTemplateChecker::checkBuild(const Build& build)
     }
 
     const Use use{element, build.order, subject, QString(), false, false};
-    const QStringList pieces = element.attribute(QStringLiteral("process")).split(QLatin1Char(' '));
+    const QString process = element.attribute(QStringLiteral("process"));
     bool emptyReported = false;
     QString previousAction;
     QString previousPara;
-    for (const QString& piece : pieces) {
-        const QStringList parts = piece.split(QLatin1Char('_'));
-        const QString action = parts.at(0);
-        const QString para = parts.value(1);
+    velReadList(process, [&](const VelListItem& item) {
+        const QString piece = item.text.toString();
+        const QString action = item.word.toString();
+        const QString para = item.arguments.toString();
         const QString previous = previousAction;
         const QString previousArgument = previousPara;
         previousAction = action;
@@ -1047,7 +1048,7 @@ void VelTemplateChecker::checkBuild(const Build& build)
                        tr("%1: %2 has an empty piece (two blanks in a row, or a blank at an end)")
                            .arg(subject, quoted(QStringLiteral("process"))));
             emptyReported = true;
-            continue;
+            return;
         }
         const Vocabulary::BuildAction* known = Vocabulary::findBuildAction(action);
         if (!known) {
@@ -1058,16 +1059,16 @@ void VelTemplateChecker::checkBuild(const Build& build)
                    tr("%1: unknown action %2 in %3%4; it adds nothing (actions: %5)")
                        .arg(subject, quoted(action), quoted(piece), VelSuggestion::didYouMean(action, words),
                             knownWords(words)));
-            continue;
+            return;
         }
         if (coverage)
             coverage->count(VelVocabularyCoverage::buildActions(), action);
-        if (parts.size() < 2) {
+        if (!item.hasArguments) {
             report(Severity::Error, element,
                    tr("%1: piece %2 has no \"_\" and so no argument").arg(subject, quoted(piece)));
-            continue;
+            return;
         }
-        if (parts.size() > 2)
+        if (item.moreParts)
             report(Severity::Warning, element,
                    tr("%1: piece %2 has more than one \"_\"; only %3 is its argument")
                        .arg(subject, quoted(piece), quoted(para)));
@@ -1138,7 +1139,7 @@ void VelTemplateChecker::checkBuild(const Build& build)
             break;
         }
         }
-    }
+    });
 }
 
 // ---------------------------------------------------------------- editors
@@ -1150,14 +1151,14 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
     const QString subject = QStringLiteral("editor %1").arg(nameOf(element));
     for (const QString& name : attributeNames(element)) {
         // Titles are for people; the engine never reads them.
-        if (name == QLatin1String("id") || VelTemplateMetadata::editorAttributes().contains(name))
+        if (Vocabulary::editorTagAttributes().contains(name) || VelTemplateMetadata::editorAttributes().contains(name))
             continue;
         if (Vocabulary::findEditorAttribute(name)) {
             if (coverage)
                 coverage->count(VelVocabularyCoverage::editorAttributes(), name);
             continue;
         }
-        QStringList known{QStringLiteral("id")};
+        QStringList known = Vocabulary::editorTagAttributes();
         for (const Vocabulary::EditorAttribute& a : Vocabulary::editorAttributes())
             known.append(a.name);
         known += VelTemplateMetadata::editorAttributes();
@@ -1254,18 +1255,19 @@ void VelTemplateChecker::checkEditor(const Editor& editor)
                 checkPosition(use, value);
             break;
         case Vocabulary::EditorArg::ConnectRight:
-            for (const QString& entry : value.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                const QStringList keyAndList = entry.split(QLatin1Char('_'));
-                if (keyAndList.size() != 2) {
+            velReadList(value, [&](const VelListItem& item) {
+                if (item.text.isEmpty())
+                    return;
+                if (!item.hasArguments || item.moreParts) {
                     report(Severity::Warning, element,
                            tr("%1: item %2 is ignored; it needs %3")
-                               .arg(subject, quoted(entry), QStringLiteral("KEY_POSITION,POSITION")));
-                    continue;
+                               .arg(subject, quoted(item.text.toString()), QStringLiteral("KEY_POSITION,POSITION")));
+                    return;
                 }
-                checkPosition(use, keyAndList.at(0));
-                for (const QString& position : keyAndList.at(1).split(QLatin1Char(',')))
-                    checkPosition(use, position);
-            }
+                checkPosition(use, item.word.toString());
+                velReadArguments(item.arguments,
+                                 [&](const QStringRef& position) { checkPosition(use, position.toString()); });
+            });
             break;
         case Vocabulary::EditorArg::Guide: {
             if (value.isEmpty())
@@ -1295,14 +1297,15 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
                               .arg(quoted(QStringLiteral("Side")), quoted(QStringLiteral("Init")));
     const QString noDirection = tr("its two positions coincide when the item is created, so no direction is recorded, "
                                    "its range fails and every drag of this point is undone");
-    for (const QString& name : list.split(QLatin1Char(','))) {
-        if (name.isEmpty())
-            continue;
+    velReadArguments(QStringRef(&list), [&](const QStringRef& item) {
+        if (item.isEmpty())
+            return;
+        const QString name = item.toString();
         const QString prefix = QStringLiteral("%1: bool %2").arg(use.subject, quoted(name));
         const Symbol* target = find(name);
         if (!target) {
             report(Severity::Error, use.element, tr("%1 %2; it is skipped").arg(prefix, missing(name)));
-            continue;
+            return;
         }
         const Kind kind = target->kind->kind;
         if (target->kind->isPart) {
@@ -1335,14 +1338,16 @@ void VelTemplateChecker::checkRangeList(const Use& use, const QString& list)
             report(Severity::Warning, use.element,
                    tr("%1 is %2, which is always satisfied; it never undoes a drag").arg(prefix, where(*target)));
         }
-    }
+    });
 }
 
 void VelTemplateChecker::checkResults(const Use& use, const QString& list)
 {
-    for (const QString& entry : list.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QStringList parts = entry.split(QLatin1Char('_'));
-        const QString word = parts.at(0);
+    velReadList(list, [&](const VelListItem& item) {
+        if (item.text.isEmpty())
+            return;
+        const QString entry = item.text.toString();
+        const QString word = item.word.toString();
         const Vocabulary::Action* action = Vocabulary::findAction(word);
         if (!action) {
             QStringList words;
@@ -1351,18 +1356,22 @@ void VelTemplateChecker::checkResults(const Use& use, const QString& list)
             report(Severity::Error, use.element,
                    tr("%1: result %2: unknown action word %3%4; it does nothing")
                        .arg(use.subject, quoted(entry), quoted(word), VelSuggestion::didYouMean(word, words)));
-            continue;
+            return;
         }
         if (coverage)
             coverage->count(VelVocabularyCoverage::actionWords(), word);
-        if (parts.size() > 2)
+        if (item.moreParts)
             report(Severity::Warning, use.element,
                    tr("%1: result %2 has more than one \"_\"; only %3 holds its arguments")
-                       .arg(use.subject, quoted(entry), quoted(parts.at(1))));
+                       .arg(use.subject, quoted(entry), quoted(item.arguments.toString())));
         Use at = use;
         at.attribute = QStringLiteral("result ") + word;
-        checkAction(at, *action, parts.size() > 1 ? parts.at(1).split(QLatin1Char(',')) : QStringList());
-    }
+        QStringList arguments;
+        if (item.hasArguments)
+            velReadArguments(item.arguments,
+                             [&](const QStringRef& argument) { arguments.append(argument.toString()); });
+        checkAction(at, *action, arguments);
+    });
 }
 
 void VelTemplateChecker::checkAction(const Use& use, const Vocabulary::Action& action, const QStringList& arguments)

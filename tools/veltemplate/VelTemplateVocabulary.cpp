@@ -42,7 +42,12 @@ const QStringList& VelTemplateVocabulary::elementTags()
 
 const QStringList& VelTemplateVocabulary::logicTags()
 {
-    static const QStringList tags = {QStringLiteral("define"), QStringLiteral("build"), QStringLiteral("editor")};
+    static const QStringList tags = [] {
+        QStringList list;
+        for (const VelWord* word : VelLanguage::logicTags())
+            list.append(QString(word->word));
+        return list;
+    }();
     return tags;
 }
 
@@ -218,31 +223,35 @@ const QVector<VelTemplateVocabulary::EditorAttribute>& VelTemplateVocabulary::ed
 
 QStringList VelTemplateVocabulary::numericPartAttributes(const QString& tag)
 {
-    static const QVector<QPair<QString, QStringList>> table = {
-        {QStringLiteral("circle"), {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("r")}},
-        {QStringLiteral("ellipse"),
-         {QStringLiteral("cx"), QStringLiteral("cy"), QStringLiteral("rx"), QStringLiteral("ry")}},
-        {QStringLiteral("rect"),
-         {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height")}},
-        {QStringLiteral("line"),
-         {QStringLiteral("x1"), QStringLiteral("y1"), QStringLiteral("x2"), QStringLiteral("y2")}},
-    };
-    for (const auto& entry : table) {
-        if (entry.first == tag)
-            return entry.second;
-    }
-    return {};
+    const VelPartRow* row = velFindWord(VelLanguage::partRows(), tag);
+    return row ? row->extra.numeric.toList() : QStringList();
 }
+
+namespace {
+
+QStringList logicTagAttributes(QLatin1String tag)
+{
+    const VelLogicTagRow* row = velFindWord(VelLanguage::logicTagRows(), tag);
+    return row ? row->extra.attributes.toList() : QStringList();
+}
+
+} // namespace
 
 const QStringList& VelTemplateVocabulary::defineAttributes()
 {
-    static const QStringList names = {QStringLiteral("id"), QStringLiteral("type"), QStringLiteral("method")};
+    static const QStringList names = logicTagAttributes(QLatin1String("define"));
     return names;
 }
 
 const QStringList& VelTemplateVocabulary::buildAttributes()
 {
-    static const QStringList names = {QStringLiteral("id"), QStringLiteral("process"), QStringLiteral("customize")};
+    static const QStringList names = logicTagAttributes(QLatin1String("build"));
+    return names;
+}
+
+const QStringList& VelTemplateVocabulary::editorTagAttributes()
+{
+    static const QStringList names = logicTagAttributes(QLatin1String("editor"));
     return names;
 }
 

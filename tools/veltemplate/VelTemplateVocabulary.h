@@ -8,9 +8,10 @@
 #include <QVector>
 
 // The template language as the checker and the coverage report see it: one
-// table per vocabulary. Part tags, definition types, methods, build actions,
-// edit action words and editor attributes, with the kinds of their
-// arguments, are made from the library's own rows (VelLanguage), so a word
+// table per vocabulary. Part tags, logic tags, definition types, methods,
+// build actions, edit action words and editor attributes, with the kinds of
+// their arguments and the attributes that parts, definitions and builds read,
+// are made from the library's own rows (VelLanguage), so a word
 // added to the language appears here by itself; what is added here is what
 // only the checker needs (what it models of each kind of element, labels,
 // descriptions).
@@ -156,6 +157,8 @@ public:
     // Attributes that every "define" reads besides "para1" onward, and those of a "build".
     static const QStringList& defineAttributes();
     static const QStringList& buildAttributes();
+    // What is read of an "editor" itself besides its editor attributes ("id").
+    static const QStringList& editorTagAttributes();
 
     static const ElementKind* findPart(const QString& tag);
     static const ElementKind* findDefineType(const QString& type);
