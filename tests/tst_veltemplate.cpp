@@ -139,6 +139,7 @@ private slots:
     void initTestCase();
     void usageAndInputErrors_data();
     void usageAndInputErrors();
+    void unknownAttributesInOrder();
     void nestingLimit_data();
     void nestingLimit();
     void screenedInput_data();
@@ -350,6 +351,22 @@ void TestVelTemplate::screenedInput_data()
     QTest::newRow("many comments") << QByteArray(R"(<c><t id="T">)") + QByteArray("<!---->").repeated(2000001) +
                                           QByteArray("</t></c>")
                                    << QStringLiteral("more than 2000000 attributes, texts, comments and instructions");
+}
+
+// QDom keeps attributes in a hash whose order changes from run to run; the
+// report of an element's unknown attributes must not.
+void TestVelTemplate::unknownAttributesInOrder()
+{
+    const QString path = writeFile(dir, QStringLiteral("attributes.xml"), collectionOf(QStringLiteral(R"(<logic>
+<define id="DEP0" type="point" method="null" para1="1" para2="2"/>
+<editor id="DEP0" zeta="1" beta="1" delta="1" alpha="1" gamma="1" result="posTran_DEP0"/>
+</logic>)")));
+    const ToolRun run = runTool({QStringLiteral("check"), path});
+    QStringList named;
+    for (const QString& line : run.out.split(QLatin1Char('\n')).filter(QStringLiteral("unknown attribute")))
+        named.append(line.section(QLatin1Char('"'), 3, 3));
+    QCOMPARE(named, QStringList({QStringLiteral("alpha"), QStringLiteral("beta"), QStringLiteral("delta"),
+                                 QStringLiteral("gamma"), QStringLiteral("zeta")}));
 }
 
 // Each suggestion for a missing id reads every id of the type: many broken

@@ -63,6 +63,8 @@ QStringList attributeNames(const QDomElement& element)
     const QDomNamedNodeMap attributes = element.attributes();
     for (int i = 0; i < attributes.count(); ++i)
         names.append(attributes.item(i).nodeName());
+    // QDom hands attributes out in hash order, which changes between runs.
+    names.sort();
     return names;
 }
 
