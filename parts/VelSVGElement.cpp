@@ -5,8 +5,7 @@
 
 VelSVGElement::VelSVGElement(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : QObject(nullptr), id(element_.attribute(QStringLiteral("id"))), item(item_), element(element_), engine(engine_)
-{
-}
+{}
 
 VelSVGElement::~VelSVGElement() = default;
 
@@ -33,11 +32,16 @@ void VelSVGElement::setParameters(QString name, QVariant value)
         engine->elementRenamed(this, old);
 }
 
-void VelSVGElement::recaculate() {}
-void VelSVGElement::assignValue(VelSVGElement*) {}
-void VelSVGElement::editPosTran(QPointF) {}
-void VelSVGElement::transform(QMatrix) {}
-void VelSVGElement::changeValue(QString, QVariant) {}
+void VelSVGElement::recaculate()
+{}
+void VelSVGElement::assignValue(VelSVGElement*)
+{}
+void VelSVGElement::editPosTran(QPointF)
+{}
+void VelSVGElement::transform(QMatrix)
+{}
+void VelSVGElement::changeValue(QString, QVariant)
+{}
 
 bool VelSVGElement::pointParameter(QPointF&) const
 {

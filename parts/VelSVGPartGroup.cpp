@@ -2,8 +2,7 @@
 
 VelSVGPartGroup::VelSVGPartGroup(VelVectorium* engine_, VelDisciplineItem* item_, QDomElement element_)
     : VelSVGPartElement(engine_, item_, element_)
-{
-}
+{}
 
 void VelSVGPartGroup::addChild(VelSVGPartElement* child)
 {
