@@ -18,9 +18,6 @@
 
 namespace {
 
-// A refusal names at most this many unknown types.
-constexpr int listedTypes = 20;
-
 const QString& stateKey()
 {
     static const QString key = QStringLiteral("State");
@@ -219,31 +216,18 @@ void VelBoardScene::pushChange(int key, const std::optional<VelBoardRecord>& bef
 
 bool VelBoardScene::replaceBoard(const QVector<VelBoardRecord>& list, QString* error)
 {
+    // A type no collection has becomes a placeholder, so only a board without
+    // a plug-in builds nothing.
     QVector<IVelPrimitiveItem*> made;
-    QStringList unknown;
-    QSet<QString> seen;
     for (const VelBoardRecord& entry : list) {
         IVelPrimitiveItem* built = buildItem(entry);
-        if (built)
-            made.append(built);
-        else if (!seen.contains(entry.type)) {
-            seen.insert(entry.type);
-            unknown.append(entry.type);
+        if (!built) {
+            qDeleteAll(made);
+            if (error)
+                *error = tr("The board cannot be opened: no item plug-in is loaded.");
+            return false;
         }
-    }
-    if (!unknown.isEmpty()) {
-        qDeleteAll(made);
-        if (error) {
-            // A message names a few; a board of thousands of strangers would not fit a dialog.
-            const QString names = unknown.mid(0, listedTypes).join(QStringLiteral(", "));
-            *error = unknown.size() <= listedTypes
-                         ? tr("The board uses item types that the open collection does not have: %1.").arg(names)
-                         : tr("The board uses %1 item types that the open collection does not have: %2 and %3 more.")
-                               .arg(unknown.size())
-                               .arg(names)
-                               .arg(unknown.size() - listedTypes);
-        }
-        return false;
+        made.append(built);
     }
 
     select(-1);

@@ -171,7 +171,7 @@
     </message>
     <message>
         <source>The board uses item types that the open collection does not have: %1.</source>
-        <translation>白板使用了已打开的模板集中没有的物品类型：%1。</translation>
+        <translation type="vanished">白板使用了已打开的模板集中没有的物品类型：%1。</translation>
     </message>
     <message>
         <source>Create %1</source>
@@ -179,7 +179,11 @@
     </message>
     <message>
         <source>The board uses %1 item types that the open collection does not have: %2 and %3 more.</source>
-        <translation>此板用到 %1 种已打开的集合中没有的物品类型：%2，另有 %3 种。</translation>
+        <translation type="vanished">此板用到 %1 种已打开的集合中没有的物品类型：%2，另有 %3 种。</translation>
+    </message>
+    <message>
+        <source>The board cannot be opened: no item plug-in is loaded.</source>
+        <translation>无法打开此板：没有加载物品插件。</translation>
     </message>
 </context>
 <context>
